@@ -1,0 +1,71 @@
+// Batch scripts: running a section of QXLIST.SCP in place of the operator.
+//
+// A program's main loop calls StepBatchScript while BatchRunning is set and takes its choices from
+// the ChoiceQueue. The run outlives a hand-off through the list directory's header.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lettrova {
+
+// The two dialects differ in their DO commands and in a few details of finding and reporting.
+enum class ScriptDialect {
+    Maintenance,  // list maintenance and index rebuild
+    PrintSide,    // the menu, ZIP+4 coding and postage statements
+};
+
+struct ScriptSetup {
+    ScriptDialect dialect;
+    std::string_view markVariableNames = {};     // of the SET variables, between blanks
+    std::string_view markVariableDefaults = {};  // the n-th for the n-th name
+    std::string_view statementCodes = {};        // what DO STATEMENT may name
+};
+void InitBatchScript(const ScriptSetup& setup);
+
+// What the DO lines have said so far.
+struct BatchSettings {
+    std::string select = "0";  // a selection set by number or name; "0" or empty for none
+    std::string range = "ALL";
+    std::string value;      // the last AUTODUPE or CODE value
+    std::string itemValue;  // FORMAT, LABELS or CHANGE
+    char outputCode = '0';  // OUTPUT: the destination, as a digit
+    std::string statement;  // STATEMENT or RATE
+
+    std::string outputName;  // the file that the next output goes to
+    bool overwriteOutput = false;
+};
+inline BatchSettings Batch;
+
+// Gives Batch.outputName, and moves a numbered name on for the next output.
+std::string TakeBatchOutputName();
+
+// The value of a SET variable, counted from 1 in the order of the names; nothing until it is set.
+std::optional<std::string> MarkVariable(int slot);
+
+// Asks for a script file and starts its section.
+void AskBatchScript(std::string_view section);
+
+// Makes the named file QXLIST.SCP and starts its section.
+void CopyBatchScript(std::string_view name, std::string_view section);
+
+// Starts a section such as "[MAINT]". BatchRunning tells whether it was found.
+void FindScriptSection(std::string_view section);
+
+// Passes over lines, without running them, until `line` lines of the script have been read.
+void SkipScriptLines(int line);
+int ScriptLineNumber();
+
+// Notes in the directory header where to go on after a hand-off. False, after ending the run with
+// an error, when the header cannot hold the line's number.
+bool SaveResumeLine();
+
+// Reads up to the next DO line and runs it. The end of the section clears BatchRunning.
+void StepBatchScript();
+
+// Ends the run and reports it. An error names its line and makes the run a failure.
+enum class BatchEnd { Normal, Error };
+void EndBatchScript(BatchEnd end, std::string_view text = "Normal End of Batch Mode");
+
+}  // namespace lettrova

@@ -1,0 +1,49 @@
+// Numbers as text, and text as numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lettrova {
+
+// Right-aligned in `width` columns, or wider when the number needs it.
+std::string RightAligned(std::int64_t value, int width);
+std::string RealToText(long double value, int width, int decimals);
+
+// As RightAligned, with a width of at most 6.
+std::string IntToText(int value, int width);
+
+std::string LongToText(std::int64_t value);
+
+// With thousands commas, in exactly `width` characters; a longer text keeps its end.
+std::string FormatLongCommas(std::int64_t value, int width);
+std::string FormatLongCommasTrimmed(std::int64_t value, int width = 10);
+
+// With thousands commas, in exactly `width` + 2 characters; a longer text keeps its end.
+std::string FormatRealCommas(long double value, int width, int decimals);
+
+// Puts thousands commas into the whole part of a number text. Nothing is cut.
+std::string WithThousandsCommas(std::string_view number);
+
+// Fills the number part of a picture mask: # is a digit, @ a digit filled with zeros, * one filled
+// with asterisks, $ one with a floating dollar sign; + and - show the sign; the last , or . is the
+// decimal separator. A value that does not fit shows as asterisks.
+std::string FormatByMask(std::string_view mask, long double value);
+
+// "  12.5 Mb" or "   640 Kb"; "0" for a drive that does not exist.
+enum class DiskMeasure { Free, Total };
+std::string FormatDiskSpace(char drive, DiskMeasure measure);
+
+// These ignore blanks, "$" and ","; whatever is then not a number, or is out of range, reads as 0.
+std::int32_t ParseNumber(std::string_view text);       // drops the point: 12.5 is 125
+std::int32_t ParseWholeNumber(std::string_view text);  // the same, without an exponent
+long double ParseAmount(std::string_view text);        // honours the point
+
+// "R5" in width 4 becomes "R 05".
+void FormatCarrierRoute(int width, std::string& text);
+
+// "3.5" becomes "   3.50"; zero becomes empty.
+void FormatWalkingSequence(std::string& text);
+
+}  // namespace lettrova

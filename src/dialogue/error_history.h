@@ -1,0 +1,19 @@
+// The internal-error screen and the history file ERROR.HST.
+#pragma once
+
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace lettrova {
+
+// Begins every line of the history file.
+inline constexpr std::string_view VersionText = "7.35d";
+
+// From now on a run-time error ends the program through the internal-error screen.
+void InstallInternalErrorHandler();
+
+// Appends the version text, a blank and `entry` as one line of at most `maxLength` characters.
+DosError AppendErrorHistory(std::string_view entry, int maxLength = 255);
+
+}  // namespace lettrova

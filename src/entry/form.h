@@ -1,0 +1,39 @@
+// Filling in the fields of a screen, and the one-line prompt.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "dialogue/screen.h"
+
+namespace lettrova {
+
+// Writes a field's text, with its mask, into the current window.
+void ShowField(const FieldDescriptor& field);
+
+// The field that a key leads to. Ctrl-PgUp and Ctrl-PgDn instead move the record's values up or
+// down the field's column.
+FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from,
+                           SkippedFields skipped = SkippedFields::PassOver);
+
+// Edits an open screen from the first input field after `after`, until F2, F10 or, with
+// Editor.functionKeyExit, F6, F8 or F9. Returns that key.
+Key EditForm(Screen& screen, FieldNumber after = 1);
+
+struct TextPrompt {
+    std::string_view prompt;
+    int width;
+    std::string_view defaultText = {};
+    FieldClass fieldClass = FieldClass::Any;
+    std::string_view helpName = {};
+};
+
+// Asks on the bottom row; while a script runs, gives its answer at once. Nothing for F10.
+std::optional<std::string> PromptText(const TextPrompt& prompt);
+
+// The same, for callers that take the text however the prompt was left; EditEndKey tells how.
+std::string PromptTextAnyKey(const TextPrompt& prompt);
+
+}  // namespace lettrova

@@ -1,0 +1,30 @@
+// The current record on the list's layout.
+#pragma once
+
+#include "datastore/record.h"
+
+namespace lettrova {
+
+// Switches that the status line shows. Higher layers set them.
+inline bool GalleyOn = false;
+inline bool IncludeHiddenRecords = false;
+inline bool SelectionActive = false;
+
+// The next ShowRecord leaves the status line alone.
+void SuppressStatusLineOnce();
+
+// The list's description and the date, on the status row.
+void ShowListLine();
+
+void ShowRecordNumber(RecordNumber number);
+
+// The status line and every input field of ListLayout.
+enum class ShownRecord { Current, Previous };
+void ShowRecord(ShownRecord which = ShownRecord::Current);
+
+// Calculated and match-code fields keep their marks.
+void ClearSkipMarks();
+
+void SelectFieldsToSkip();
+
+}  // namespace lettrova
