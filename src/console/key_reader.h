@@ -35,6 +35,9 @@ inline bool BatchRunning = false;
 void InitConsoleUnit();
 void InitMouse();
 
+// Drops the mouse movement that has not yet become keys.
+void ForgetMouseMotion();
+
 // Never waits; Key::None when there is nothing to report.
 Key PollKey();
 

@@ -29,6 +29,7 @@ std::string RespaceWords(std::string_view text, int gap);
 // Stands between the last and the first name: SMITH^JOHN. Set from the list directory.
 inline char NameFlipCharacter = '\0';
 
+bool SeparatesNameWords(char c);
 int CountNameWords(std::string_view text);
 std::string TakeNameWord(std::string_view text, int number);
 int FindNameWordStart(std::string_view text, int number);
