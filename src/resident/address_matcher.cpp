@@ -64,7 +64,8 @@ const Range* CatchAllRange(const Zone& zone) {
         return &zone.ranges.front();
     const Street* general = zone.FindStreet("GENERAL DELIVERY");
     const std::size_t boxes = zone.FindStreet("PO BOX") == nullptr ? 0 : 1;
-    return general != nullptr && zone.streets.size() == 1 + boxes ? general->ranges.data() : nullptr;
+    return general != nullptr && zone.streets.size() == 1 + boxes ? general->ranges.data()
+                                                                  : nullptr;
 }
 
 }  // namespace

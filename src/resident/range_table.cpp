@@ -26,26 +26,16 @@ struct Column {
 };
 
 constexpr std::array Columns = {
-    Column{"ZIP", &Row::zip, 5, true},
-    Column{"CITY", &Row::city, 28, true},
-    Column{"STATE", &Row::state, 2, true},
-    Column{"STREET", &Row::street, 28, true},
-    Column{"LOW", &Row::low, 10, true},
-    Column{"HIGH", &Row::high, 10, true},
-    Column{"PLUS4", &Row::addOn, 4, true},
-    Column{"TYPE", &Row::typeLetter, 1},
-    Column{"PREDIR", &Row::preDirection, 9},
-    Column{"SUFFIX", &Row::suffix, 10},
-    Column{"POSTDIR", &Row::postDirection, 9},
-    Column{"PARITY", &Row::parity, 4},
-    Column{"UNIT", &Row::designator, 10},
-    Column{"UNIT_LOW", &Row::unitLow, 8},
-    Column{"UNIT_HIGH", &Row::unitHigh, 8},
-    Column{"FIRM", &Row::firm, 40},
-    Column{"ROUTE", &Row::route, 4},
-    Column{"COUNTY", &Row::county, 3},
-    Column{"DISTRICT", &Row::district, 2},
-    Column{"URBANIZATION", &Row::urbanization, 28},
+    Column{"ZIP", &Row::zip, 5, true},         Column{"CITY", &Row::city, 28, true},
+    Column{"STATE", &Row::state, 2, true},     Column{"STREET", &Row::street, 28, true},
+    Column{"LOW", &Row::low, 10, true},        Column{"HIGH", &Row::high, 10, true},
+    Column{"PLUS4", &Row::addOn, 4, true},     Column{"TYPE", &Row::typeLetter, 1},
+    Column{"PREDIR", &Row::preDirection, 9},   Column{"SUFFIX", &Row::suffix, 10},
+    Column{"POSTDIR", &Row::postDirection, 9}, Column{"PARITY", &Row::parity, 4},
+    Column{"UNIT", &Row::designator, 10},      Column{"UNIT_LOW", &Row::unitLow, 8},
+    Column{"UNIT_HIGH", &Row::unitHigh, 8},    Column{"FIRM", &Row::firm, 40},
+    Column{"ROUTE", &Row::route, 4},           Column{"COUNTY", &Row::county, 3},
+    Column{"DISTRICT", &Row::district, 2},     Column{"URBANIZATION", &Row::urbanization, 28},
 };
 
 using Header = std::vector<const Column*>;

@@ -67,7 +67,7 @@ public:
 private:
     void BuildIndex();
 
-    std::string text_;                 // what the ranges are views of
+    std::string text_;                // what the ranges are views of
     std::deque<std::string> tidied_;  // and the names that had to be respelled
     std::vector<Range> ranges_;
     std::unordered_map<std::string_view, Zone> zones_;

@@ -31,8 +31,8 @@ StreetRange AsCandidate(const Range& range) {
         candidate.street.Set(range.street);
         candidate.suffix.Set(range.suffix);
     } else {
-        candidate.street.Set(Concat(range.street, range.suffix.empty() ? "" : " ", range.suffix, ' ',
-                                    range.postDirection));
+        candidate.street.Set(Concat(range.street, range.suffix.empty() ? "" : " ", range.suffix,
+                                    ' ', range.postDirection));
     }
     candidate.parity.Set(range.parity);
     SetNumber(candidate.low, range.low);
@@ -140,7 +140,8 @@ void ZipEngine::LookUpZipPlus4(ZipRequestBlock& block) {
         block.returnCode = ZipResult::AddressNotFound;
     } else {
         const Range& first = *candidates_.front();
-        block.returnCode = candidates_.size() == 1 ? ZipResult::Unique : ZipResult::MultipleResponse;
+        block.returnCode =
+            candidates_.size() == 1 ? ZipResult::Unique : ZipResult::MultipleResponse;
         block.standardAddress.Set(StandardAddress(first, first.low));
         PutPlace(first, block);
     }
@@ -156,8 +157,9 @@ void ZipEngine::OfferCandidates(ZipRequestBlock& block) {
 
 void ZipEngine::NextCandidates(ZipRequestBlock& block) {
     for (StreetRange& candidate : block.candidates) {
-        candidate = nextCandidate_ < candidates_.size() ? AsCandidate(*candidates_[nextCandidate_++])
-                                                        : StreetRange{};
+        candidate = nextCandidate_ < candidates_.size()
+                        ? AsCandidate(*candidates_[nextCandidate_++])
+                        : StreetRange{};
     }
 }
 
