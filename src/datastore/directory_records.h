@@ -3,10 +3,16 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "console/stored.h"
 
 namespace lettrova {
+
+inline constexpr std::string_view DirectoryFileName = "QX-DIR.3";
+
+// The script that the header's batch state refers to.
+inline constexpr std::string_view ScriptFileName = "QXLIST.SCP";
 
 inline constexpr int MaxIndexes = 3;
 inline constexpr int MaxIndexParts = 3;
@@ -62,7 +68,8 @@ struct DirectoryHeader {
     char sortDrive = 0;
     char matchCodeFill = 0;
     Byte batchResumeLine = 0;
-    Unused<26> unused162{};
+    UInt16 menuResumeLine;  // the menu program's own place in the script
+    Unused<24> unused164{};
 };
 static_assert(sizeof(DirectoryHeader) == 188);
 static_assert(offsetof(DirectoryHeader, printOnEntry) == 103);

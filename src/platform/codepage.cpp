@@ -29,9 +29,13 @@ std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
     return symbol;
 }
 
+}  // namespace
+
 // No symbol of the code page needs more than three bytes.
-void AppendSymbol(std::string& utf8, char32_t symbol) {
+void AppendUtf8(std::string& utf8, char32_t symbol) {
     const auto append = [&utf8](char32_t bits) { utf8 += static_cast<char>(bits); };
+    if (symbol < 0x80)
+        return append(symbol);
     if (symbol < 0x800) {
         append(0xC0 | symbol >> 6);
     } else {
@@ -40,8 +44,6 @@ void AppendSymbol(std::string& utf8, char32_t symbol) {
     }
     append(ContinuationMark | (symbol & ContinuationBits));
 }
-
-}  // namespace
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
     std::string text;
@@ -59,10 +61,7 @@ std::string ToUtf8(std::string_view text) {
     std::string utf8;
     for (char character : text) {
         const auto code = static_cast<unsigned char>(character);
-        if (code < 0x80)
-            utf8 += character;
-        else
-            AppendSymbol(utf8, CodePage437[code]);
+        AppendUtf8(utf8, code < 0x80 ? code : CodePage437[code]);
     }
     return utf8;
 }

@@ -41,6 +41,8 @@ inline std::string Glyphs(std::u32string_view symbols) {
     return text;
 }
 
+void AppendUtf8(std::string& utf8, char32_t symbol);
+
 // Nothing when the text is not UTF-8 or holds a character that the code page lacks.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 

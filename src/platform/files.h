@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +91,9 @@ public:
 
 private:
     friend class FileMapping;
+    friend class FileReplacement;
+
+    DosError OpenOnHost(const std::string& hostPath, OpenMode mode);
 
     int descriptor_ = -1;
     std::string path_;
@@ -135,7 +137,8 @@ public:
     DosError Finish();
 
 private:
-    std::string path_;
+    std::string targetPath_;  // both on the host
+    std::string draftPath_;
     File draft_;
 };
 

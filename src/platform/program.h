@@ -64,6 +64,13 @@ bool HasTerminal();
 // Writes one line to standard error when there is no terminal; otherwise does nothing.
 void LogUnattended(std::string_view line);
 
+// Writes one line to standard error, where it can be read once the screen has been put back.
+void LeaveLastWords(std::string_view line);
+
+// For a program that asks line by line, when there is no terminal.
+void WriteStandardOutput(std::string_view text);
+std::optional<std::string> ReadStandardInput();  // one line
+
 // A hang-up or SIGTERM has arrived. From then on a key is always waiting and reading it halts, so
 // a job that looks for keys between records ends at a record boundary.
 bool StopRequested();

@@ -102,6 +102,8 @@ RangeType ImpliedType(const Range& range) {
 }
 
 Fault Complete(Row& row) {
+    if (row.street == "P O BOX")
+        row.street = "PO BOX";
     row.type = row.typeLetter.empty() ? ImpliedType(row) : RangeType(row.typeLetter.front());
     row.parity = row.parity.substr(0, 1);
     row.unitHigh = row.unitHigh.empty() ? row.unitLow : row.unitHigh;

@@ -15,7 +15,12 @@ namespace lettrova::test {
 struct RunOptions {
     std::vector<std::string> arguments = {};  // of `lettrova`, after --home
     std::map<std::string, std::string> environment = {};
+    std::string executable = {};  // to run in the home in place of `lettrova`
 };
+
+// Their paths in the build tree.
+std::string BuiltProgram(std::string_view name);
+std::string BuiltProbe(std::string_view name);
 
 struct RunResult {
     int status = 0;  // 128 + n for signal n
@@ -56,6 +61,7 @@ public:
 
     // To the launcher and the program it is running.
     void Kill(int signal);
+    int ProcessId() const;
 
     bool Shows(std::string_view text);
     std::string Row(int row);

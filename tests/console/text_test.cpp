@@ -1,0 +1,99 @@
+#include "console/text.h"
+
+#include <gtest/gtest.h>
+
+#include "console/words.h"
+#include "platform/codepage.h"
+#include "platform/scope.h"
+
+namespace lettrova {
+namespace {
+
+TEST(Text, FillsAndCutsToAWidth) {
+    EXPECT_EQ(PadLeft("12345", 3, '0'), "345");
+    EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+    EXPECT_EQ(PadRight("abc", 2), "ab");
+    EXPECT_EQ(PadRight("ab", -1), "");
+    EXPECT_EQ(CentreText("ab", 5, '*'), "*ab**");
+    EXPECT_EQ(CentreText("abcdef", 3), "abc");
+}
+
+TEST(Text, NoResultOutgrowsAStoredString) {
+    const std::string hundred(100, 'x');
+    EXPECT_EQ(RepeatText(hundred, 3).size(), 200U);
+    EXPECT_EQ(MakeCharRange('\0', '\xFF').size(), 255U);
+    EXPECT_EQ(MakeCharRange('c', 'a'), "cba");
+    EXPECT_EQ(InsertText(hundred, hundred + hundred, 5).size(), 255U);
+    EXPECT_EQ(RespaceWords(hundred + ' ' + hundred + ' ' + hundred, 2).size(), 202U);
+}
+
+TEST(Text, PositionsOutsideTheTextAreSafe) {
+    EXPECT_EQ(SliceText("abc", 0, 2), "ab");
+    EXPECT_EQ(SliceText("abc", 3, 10), "c");
+    EXPECT_EQ(SliceText("abc", 9, 1), "");
+    EXPECT_EQ(DeleteChars("abcdef", 5, 9), "abcd");
+    EXPECT_EQ(DeleteChars("abc", 9, 1), "abc");
+    EXPECT_EQ(InsertText("X", "ab", 5, '.'), "ab..X");
+    EXPECT_EQ(OverwriteText("XY", "abcdef", 2), "aXYdef");
+    EXPECT_EQ(OverwriteText("XY", "ab", 5, '.'), "ab..XY");
+}
+
+TEST(Text, Searches) {
+    EXPECT_EQ(FindTextFrom("a", "banana", 3), 4);
+    EXPECT_EQ(FindTextFrom("", "banana"), 0);
+    EXPECT_EQ(FindTextBack("a", "banana", 5), 4);
+    EXPECT_EQ(FindTextBack("an", "banana", 4), 2);
+    EXPECT_EQ(ScanCharSet("  12", " ", ScanFor::NonMember, 0), 3);
+    EXPECT_EQ(ScanCharSet("12", "", ScanFor::NonMember), 0);
+}
+
+TEST(Text, TranslationNeverChainsAndTheFirstPlaceWins) {
+    EXPECT_EQ(TranslateChars("ab", "aba", "bcz"), "bc");
+}
+
+TEST(Text, AccentedLettersHaveCapitals) {
+    std::string text = Glyphs(U"äéñáÿ{");
+    for (char& c : text)
+        c = UpperCaseChar(c);
+    EXPECT_EQ(text, Glyphs(U"ÄÉÑAY{"));
+    EXPECT_EQ(CompareTextNoCase(Glyphs(U"señor"), Glyphs(U"SEÑOR")), 0);
+    EXPECT_LT(CompareTextNoCase("abc", "ABD"), 0);
+    EXPECT_GT(CompareTextNoCase("ABC", "ab"), 0);
+}
+
+TEST(Text, TheCodePageRoundTripsThroughUtf8) {
+    const std::string all = MakeCharRange('\1', '\xFF');
+    EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
+    for (const char* bad : {"€", "\xC3", "\xA9", "\xC3x"})
+        EXPECT_EQ(FromUtf8(bad), std::nullopt) << bad;
+}
+
+TEST(Words, BlanksBelongToTheWordThatFollows) {
+    EXPECT_EQ(FindWordNumber("ab  cd", 2), 1);
+    EXPECT_EQ(FindWordNumber("ab  cd", 3), 2);
+    EXPECT_EQ(FindWordNumber("ab  ", 4), 0);
+    EXPECT_EQ(TakeWord("a b", 0), "");
+    EXPECT_EQ(TakeWords(" a  b c ", 0, 2), "a  b");
+    EXPECT_EQ(TakeWords(" a  b c ", 2, 9), "b c");
+    EXPECT_EQ(DeleteWords("one two  three", 2, 1), "one three");
+    EXPECT_EQ(DeleteWords("one two", 2, 5), "one ");
+    EXPECT_EQ(RespaceWords("  a   c  ", 0), "ac");
+}
+
+TEST(Words, NameWordsEndAtPunctuationButNotAtApostrophes) {
+    const ScopedValue flip(NameFlipCharacter, '^');
+    EXPECT_EQ(CountNameWords("SMITH & JONES, INC."), 3);
+    EXPECT_EQ(TakeNameWord("O'NEIL^ANN (MRS)", 3), "MRS)");
+    EXPECT_EQ(FindNameWordStart("O'NEIL^ANN", 2), 8);
+}
+
+TEST(Words, SoundCodesAreThoseOfStoredKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Robert", "R163"}, {"PFISTER", "P123"}, {"TYMCZAK", "T520"}, {"ASHCRAFT", "A261"},
+        {"lee", "L000"},    {"1234", "1000"},    {" AB", " 100"},     {"", "0000"}};
+    for (const auto& [name, code] : cases)
+        EXPECT_EQ(SoundexCode(name), code) << name;
+}
+
+}  // namespace
+}  // namespace lettrova

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using namespace std::literals;
+using testing::HasSubstr;
+
+TEST(Launcher, BadUsageIsOneLineAndStatusTwo) {
+    const TestHome home;
+    for (const RunOptions& options : {RunOptions{{"--frobnicate"}}, RunOptions{{"--script"}},
+                                      RunOptions{{"/bin/sh"}}, RunOptions{{"qz-kav", "qz-link"}}}) {
+        const RunResult run = RunUnattended(home, options);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+    }
+}
+
+TEST(Launcher, MakesAPrivateHomeAndNeverOverwritesTheOperatorsFiles) {
+    const TestHome parent;
+    const std::vector<std::string> command = {
+        BuiltProgram("lettrova"), "--home=" + parent.Path("new/home").string(), "qz-lbcnv"};
+    ASSERT_EQ(RunCommand(command, "\n").status, 0);
+    EXPECT_EQ(std::filesystem::status(parent.Path("new/home")).permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_FALSE(parent.Exists("new/home/resident/zip4.tsv"));
+
+    parent.Write("new/home/settings.ini", "mine");
+    parent.Remove("new/home/C/LETTROV/QX-MASK.TBL");
+    ASSERT_EQ(RunCommand(command, "\n").status, 0);
+    EXPECT_EQ(parent.Read("new/home/settings.ini"), "mine");
+    EXPECT_TRUE(parent.Exists("new/home/C/LETTROV/QX-MASK.TBL"));
+}
+
+TEST(Launcher, ASecondRunOnOneHomeIsRefused) {
+    const TestHome home;
+    Terminal first(home, "qz-lbcnv");
+    first.WaitFor("Enter File Name");
+    const RunResult second = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.errors, HasSubstr("in use by another run"));
+}
+
+class LabelConverter : public testing::Test {
+protected:
+    LabelConverter() { home.Write("LABELS.TXT", "Ann\n1 Elm\n\nBob\r\nX\r\nY\r\n"); }
+
+    TestHome home;
+    const std::string records = "Ann\0001 ElBob\0X\0\0\0"s;
+};
+
+TEST_F(LabelConverter, TypedAt) {
+    Terminal terminal(home, "qz-lbcnv");
+    terminal.Send("nope{Enter}", "FILE NOT FOUND");
+    terminal.Send("labels.txx{Backspace}t{Enter}C:\\LETTROV\\LABELS.TXT{Enter}", "Must Not Be");
+    terminal.Send("out.dat{Enter}259{Enter}", "12 or Less");
+    terminal.Send("3{Enter}2{Enter}300{Enter}", "255 or Less");
+    terminal.Send("4{Enter}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_TRUE(terminal.Shows("2 WARNING: Excess Data Lines Found"));
+    EXPECT_EQ(home.Read("OUT.DAT"), records);
+}
+
+TEST_F(LabelConverter, WithItsAnswersPipedIn) {
+    const std::string answers = "LABELS.TXT\nOUT.DAT\n3\n2\n4\n";
+    EXPECT_EQ(RunUnattended(home, {{"qz-lbcnv"}}, answers).status, 0);
+    EXPECT_EQ(home.Read("OUT.DAT"), records);
+
+    const RunResult unanswered = RunUnattended(home, {{"qz-lbcnv"}}, "LABELS.TXT\n");
+    EXPECT_EQ(unanswered.status, 1);
+    EXPECT_THAT(unanswered.errors, HasSubstr("Enter Name of File To Receive Output"));
+
+    const RunResult full =
+        RunUnattended(home, {{"qz-lbcnv"}, {{"LETTROVA_TEST_WRITES", "1"}}}, answers);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_THAT(full.errors, HasSubstr("the disk is full"));
+    EXPECT_EQ(home.Read("OUT.DAT"), records);
+}
+
+}  // namespace
+}  // namespace lettrova::test
