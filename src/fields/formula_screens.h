@@ -1,0 +1,14 @@
+// The screens on which the formulas of the open list are changed and run.
+#pragma once
+
+namespace lettrova {
+
+// Formulas, their formats and the recalculation of the list. A recalculation leaves another record
+// in RecordBuffer.
+void FormulaEntryScreen();
+
+// Lets the operator type values into the circular fields of RecordBuffer, on the open record
+// screen.
+void EnterCircularStartValues();
+
+}  // namespace lettrova
