@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lettrova {
 
@@ -11,9 +12,15 @@ inline std::string HelpContext;
 // A topic number that goes before HelpContext; 0 for none. Key bars and messages set it.
 inline int ExplicitHelpTopic = 0;
 
+// Opening and closing a window of this name leaves HelpContext alone.
+inline constexpr std::string_view HelpWindowName = "HELPWIN";
+
 inline constexpr int FallbackHelpTopic = 3;
 inline constexpr int MenuHelpTopicBase = 10;
 inline constexpr int MessageHelpTopicBase = 300;
+
+// Sets HelpContext to as much of the name as a context holds.
+void SetHelpContext(std::string_view name);
 
 void ShowHelp();
 

@@ -60,7 +60,8 @@ std::optional<WindowRecord> ReadScreenHeader(const ScreenFiles& files, int numbe
 int CountScreens(const ScreenFiles& files);
 
 // Saves under `number`, or appends when that is negative, and returns the number used. A screen
-// whose firstFieldRecord is negative gets a new chain. Any failure is a run-time error.
+// whose firstFieldRecord is negative gets a new chain. Any failure is a run-time error, and costs
+// no stored screen.
 inline constexpr int NewScreen = -1;
 int SaveScreen(Screen& screen, int number, const ScreenFiles& files);
 

@@ -23,6 +23,9 @@ public:
     bool Move(Key key);
 
 private:
+    void Scroll(int entries);
+    void ShowEnd();
+
     int count_;
     int rows_;
     int columns_;

@@ -1,6 +1,7 @@
 // Framed windows, opened and closed last in, first out; and the prompt line.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "console/text_window.h"
@@ -23,28 +24,46 @@ WindowRecord DefineWindow(const WindowDefinition& definition);
 // Stands for the screen beneath all windows.
 extern WindowRecord BaseWindow;
 
-// The window opened last, or BaseWindow.
+// The window opened last, or BaseWindow. A standing message does not count.
 const WindowRecord& CurrentWindow();
 
 enum class Interior { Clear, Keep };
 
-// Saves what the window covers, draws it, and makes its interior the text window.
-void OpenWindow(const WindowRecord& window, Interior interior = Interior::Clear);
+// One opening of a window; never used twice.
+enum class WindowId : std::uint64_t { None };
 
-// Closes the window opened last.
+// Saves what the window covers, draws it, and makes its interior the text window.
+WindowId OpenWindow(const WindowRecord& window, Interior interior = Interior::Clear);
+
+// Closes the current window, and a message that stands above it.
 void CloseWindow();
+
+// Closes a window, if it is still open, and whatever stands above it.
+void CloseWindow(WindowId id);
+
+bool IsWindowOpen(WindowId id);
+
+// The window just opened stays on the screen, but the one beneath it is the current one again.
+void LeaveWindowStanding();
+
+// Closes a standing window: at once, or when the last window that was opened over it has closed.
+void DismissWindow(WindowId id);
 
 // A window that is open to the end of the scope. Whatever still stands above it closes with it.
 class [[nodiscard]] ScopedWindow : Pinned {
 public:
-    explicit ScopedWindow(const WindowRecord& window, Interior interior = Interior::Clear);
+    explicit ScopedWindow(const WindowRecord& window, Interior interior = Interior::Clear)
+        : id_(OpenWindow(window, interior)) {}
     explicit ScopedWindow(const WindowDefinition& definition, Interior interior = Interior::Clear)
         : ScopedWindow(DefineWindow(definition), interior) {}
-    ~ScopedWindow();
+    ~ScopedWindow() { CloseWindow(id_); }
 
 private:
-    std::size_t depth_;
+    WindowId id_;
 };
+
+// What stands for a window's text colours in MonochromeMode.
+Attribute MonochromeColours(Attribute colours);
 
 void DrawWindowFrame(const WindowRecord& window, Interior interior);
 

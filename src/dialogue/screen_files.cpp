@@ -1,0 +1,226 @@
+// Loading and saving screens. docs/formats/screens.md describes the files.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "console/text.h"
+#include "dialogue/message.h"
+#include "dialogue/own_texts.h"
+#include "dialogue/screen.h"
+#include "dialogue/window.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+#include "platform/program.h"
+
+namespace lettrova {
+
+namespace {
+
+constexpr int LastRecordNumber = std::numeric_limits<std::int16_t>::max();
+constexpr std::int16_t NoRecord = -1;
+constexpr std::size_t HeapReserve = 10'600;
+
+template <Stored T>
+DosError ReadRecords(std::string_view path, std::vector<T>& records) {
+    std::string contents;
+    const DosError error = ReadWholeFile(path, contents);
+    records.resize(Failed(error) ? 0 : contents.size() / sizeof(T));
+    if (!records.empty())
+        std::memcpy(records.data(), contents.data(), records.size() * sizeof(T));
+    return error;
+}
+
+struct Chain {
+    std::vector<int> records;  // as far as the links could be followed
+    bool closed = false;       // the last one leads back to the first
+};
+
+Chain FollowChain(std::span<const FieldDescriptor> file, int first) {
+    Chain chain;
+    std::vector<bool> visited(file.size());
+    int record = first;
+    while (record >= 0 && record < std::ssize(file) && !visited[record]) {
+        visited[record] = true;
+        chain.records.push_back(record);
+        record = file[record].nextRecord;
+    }
+    chain.closed = !chain.records.empty() && record == first;
+    return chain;
+}
+
+void ClearMemoryOnlyBytes(FieldDescriptor& field) {
+    field.unused100 = {};
+    field.storedType = FieldType::None;
+    field.unused103 = {};
+}
+
+// --- Loading
+
+// Large enough to show the reason, and tied to no record, so that saving it harms no other screen.
+WindowRecord StandInHeader() {
+    WindowRecord window = DefineWindow({.title = "Corrupted Screen File",
+                                        .x1 = 2,
+                                        .x2 = 79,
+                                        .y1 = 2,
+                                        .y2 = 22,
+                                        .frame = {LightGrey, Blue},
+                                        .text = {Yellow, Black}});
+    window.firstFieldRecord = NoRecord;
+    window.ownRecord = NoRecord;
+    return window;
+}
+
+void AppendFatalError(Screen& screen, std::string_view reason) {
+    FieldDescriptor prompt;
+    prompt.text = Concat("Fatal Error ", reason);
+    prompt.column = 15;
+    prompt.row = 10;
+    prompt.colours = {Yellow, Red};
+
+    FieldDescriptor input;  // gives an editor somewhere to wait
+    input.kind = FieldKind::Input;
+    input.column = 15;
+    input.row = 11;
+    input.colours = {Blue, Blue};
+
+    screen.fields.insert(screen.fields.end(), {prompt, input});
+    screen.damaged = true;
+    SoundBell();
+}
+
+void LoadFields(Screen& screen, std::span<const FieldDescriptor> file) {
+    const Chain chain = FollowChain(file, screen.window.firstFieldRecord);
+    const std::size_t heap = FreeHeapBytes();
+    for (int record : chain.records) {
+        if (heap < HeapReserve + screen.fields.size() * sizeof(FieldDescriptor)) {
+            AppendFatalError(screen, "Out of Memory");
+            return;
+        }
+        ClearMemoryOnlyBytes(screen.fields.emplace_back(file[record]));
+    }
+    if (!chain.closed)
+        AppendFatalError(screen, " List is Corrupted");
+}
+
+// --- Saving
+
+template <Stored T>
+std::vector<T> ReadRecordsToChange(std::string_view path) {
+    std::vector<T> records;
+    if (const DosError error = ReadRecords(path, records); error != DosError::FileNotFound)
+        Require(error, path);
+    return records;
+}
+
+template <Stored T>
+void PutRecord(std::vector<T>& records, int number, const T& record, std::string_view path) {
+    if (number > LastRecordNumber)
+        RaiseRuntimeError(RuntimeError::OutOfRange, Concat(path, " has no room for more records"));
+    if (number >= std::ssize(records))
+        records.resize(number + 1);
+    records[number] = record;
+}
+
+template <Stored T>
+void WriteDraft(FileReplacement& replacement, std::string_view path,
+                const std::vector<T>& records) {
+    const ConstBytes bytes(reinterpret_cast<const char*>(records.data()),
+                           records.size() * sizeof(T));
+    Require(replacement.Begin(path), path);
+    Require(replacement.Draft().WriteAt(0, bytes), path);
+}
+
+// The records of the old chain, then new ones at the end of the file.
+std::vector<int> ChooseRecords(std::span<const FieldDescriptor> file, int first, int count) {
+    auto [records, closed] = FollowChain(file, first);
+    if (!closed && !records.empty())
+        records.resize(1);  // a broken link may lead into another screen's chain
+    for (auto next = static_cast<int>(file.size()); std::ssize(records) < count; ++next)
+        records.push_back(next);
+    records.resize(count);
+    return std::move(records);
+}
+
+// Gives the first record of the chain.
+int PutFields(std::vector<FieldDescriptor>& file, const Screen& screen, std::string_view path) {
+    const std::vector<int> records =
+        ChooseRecords(file, screen.window.firstFieldRecord, screen.FieldCount());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        FieldDescriptor field = screen.fields[i];
+        if (field.storedType != FieldType::None)
+            field.type = field.storedType;
+        ClearMemoryOnlyBytes(field);
+        field.nextRecord = static_cast<std::int16_t>(records[(i + 1) % records.size()]);
+        PutRecord(file, records[i], field, path);
+    }
+    return records.front();
+}
+
+}  // namespace
+
+Screen LoadScreen(const ScreenFiles& files, int number) {
+    std::vector<WindowRecord> headers;
+    std::vector<FieldDescriptor> fields;
+    if (Failed(ReadRecords(files.headers, headers)))
+        ShowMessage(own_texts::CannotOpenScreenFile, "Screen File");
+    if (Failed(ReadRecords(files.fields, fields)))
+        ShowMessage(own_texts::CannotOpenScreenFile, "Field File");
+
+    Screen screen;
+    number = std::abs(number);
+    screen.window = number < std::ssize(headers) ? headers[number] : StandInHeader();
+    LoadFields(screen, fields);
+    return screen;
+}
+
+std::optional<WindowRecord> ReadScreenHeader(const ScreenFiles& files, int number) {
+    File file;
+    WindowRecord header;
+    if (number < 0 || Failed(file.Open(files.headers, OpenMode::Read)) ||
+        Failed(file.ReadRecord(number, header)))
+        return std::nullopt;
+    return header;
+}
+
+int CountScreens(const ScreenFiles& files) {
+    FileInfo info;
+    if (Failed(GetFileInfo(files.headers, info)))
+        return 0;
+    return static_cast<int>(
+        std::min<std::uint64_t>(info.size / sizeof(WindowRecord), LastRecordNumber + 1));
+}
+
+int SaveScreen(Screen& screen, int number, const ScreenFiles& files) {
+    if (screen.fields.empty())
+        RaiseRuntimeError(RuntimeError::OutOfRange, "a screen without fields cannot be saved");
+    auto headers = ReadRecordsToChange<WindowRecord>(files.headers);
+    auto fields = ReadRecordsToChange<FieldDescriptor>(files.fields);
+    if (number < 0)
+        number = static_cast<int>(headers.size());
+
+    WindowRecord header = screen.window;
+    if (header.firstFieldRecord < 0 && header.ownRecord == NoRecord)
+        header.ownRecord = static_cast<std::int16_t>(number);
+    header.firstFieldRecord = static_cast<std::int16_t>(PutFields(fields, screen, files.fields));
+    header.deleted = false;
+    header.unused72 = {};
+    PutRecord(headers, number, header, files.headers);
+
+    // Both are written out before either takes its place, so a full disk changes nothing. The
+    // fields go first, so no header ever names a chain that is not there.
+    FileReplacement newFields;
+    FileReplacement newHeaders;
+    WriteDraft(newFields, files.fields, fields);
+    WriteDraft(newHeaders, files.headers, headers);
+    Require(newFields.Finish(), files.fields);
+    Require(newHeaders.Finish(), files.headers);
+
+    screen.window = header;
+    return number;
+}
+
+}  // namespace lettrova
