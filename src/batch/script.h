@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch_settings.h"
+
 namespace lettrova {
 
 // The two dialects differ in their DO commands and in a few details of finding and reporting.
@@ -24,20 +26,6 @@ struct ScriptSetup {
 };
 void InitBatchScript(const ScriptSetup& setup);
 
-// What the DO lines have said so far.
-struct BatchSettings {
-    std::string select = "0";  // a selection set by number or name; "0" or empty for none
-    std::string range = "ALL";
-    std::string value;      // the last AUTODUPE or CODE value
-    std::string itemValue;  // FORMAT, LABELS or CHANGE
-    char outputCode = '0';  // OUTPUT: the destination, as a digit
-    std::string statement;  // STATEMENT or RATE
-
-    std::string outputName;  // the file that the next output goes to
-    bool overwriteOutput = false;
-};
-inline BatchSettings Batch;
-
 // Gives Batch.outputName, and moves a numbered name on for the next output.
 std::string TakeBatchOutputName();
 
@@ -47,7 +35,7 @@ std::optional<std::string> MarkVariable(int slot);
 // Asks for a script file and starts its section.
 void AskBatchScript(std::string_view section);
 
-// Makes the named file QXLIST.SCP and starts its section.
+// Makes the named file QXLIST.SCP and starts its section. When it cannot be read, nothing runs.
 void CopyBatchScript(std::string_view name, std::string_view section);
 
 // Starts a section such as "[MAINT]". BatchRunning tells whether it was found.
@@ -64,7 +52,8 @@ bool SaveResumeLine();
 // Reads up to the next DO line and runs it. The end of the section clears BatchRunning.
 void StepBatchScript();
 
-// Ends the run and reports it. An error names its line and makes the run a failure.
+// Ends the run and reports it. An error names its line and makes the run a failure; a normal end
+// that follows one is not reported.
 enum class BatchEnd { Normal, Error };
 void EndBatchScript(BatchEnd end, std::string_view text = "Normal End of Batch Mode");
 
