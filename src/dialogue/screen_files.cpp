@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <span>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "console/text.h"
 #include "dialogue/message.h"
@@ -136,13 +138,14 @@ void WriteDraft(FileReplacement& replacement, std::string_view path,
 
 // The records of the old chain, then new ones at the end of the file.
 std::vector<int> ChooseRecords(std::span<const FieldDescriptor> file, int first, int count) {
-    auto [records, closed] = FollowChain(file, first);
-    if (!closed && !records.empty())
-        records.resize(1);  // a broken link may lead into another screen's chain
-    for (auto next = static_cast<int>(file.size()); std::ssize(records) < count; ++next)
-        records.push_back(next);
-    records.resize(count);
-    return std::move(records);
+    const Chain old = FollowChain(file, first);
+    // A broken link may lead into another screen's chain.
+    const int reusable = std::min(static_cast<int>(old.records.size()), old.closed ? count : 1);
+
+    std::vector<int> records(count);
+    std::iota(std::copy_n(old.records.begin(), reusable, records.begin()), records.end(),
+              static_cast<int>(file.size()));
+    return records;
 }
 
 // Gives the first record of the chain.

@@ -118,6 +118,8 @@ const WindowRecord& CurrentWindow() {
 
 WindowId OpenWindow(const WindowRecord& window, Interior interior) {
     WindowRecord shown = window;
+    shown.x2 = std::max(shown.x1, shown.x2);  // a damaged record may have its corners crossed
+    shown.y2 = std::max(shown.y1, shown.y2);
     if (MonochromeMode)
         shown.textColours = MonochromeColours(shown.textColours);
     TakeHelpContext(shown);
