@@ -84,8 +84,12 @@ private:
 
     void AddLine(std::string_view line) {
         if (!line.empty() && !line.starts_with(' ') && line != "---") {
-            while (!(line = WithoutLeadingBlanks(line)).empty())
-                AddWord(TakePiece(line, ' '));
+            while (!line.empty()) {
+                if (line.front() == ' ')  // the arrows are control characters, and must stay
+                    line.remove_prefix(1);
+                else
+                    AddWord(TakePiece(line, ' '));
+            }
             return;
         }
         EndRow();

@@ -24,7 +24,7 @@ void CompileMessage(const Block& block, Output& output) {
     if (block.rows.empty() || block.rows.size() > message.lines.size())
         block.Fail("a message has one to three lines");
     for (std::size_t i = 0; i < block.rows.size(); ++i)
-        block.Put(message.lines[i], WithoutOuterBlanks(block.rows[i].substr(1)));
+        block.Put(message.lines[i], TrimChar(block.rows[i].substr(1), TextEnd::Both, ' '));
 
     output.Declare(block, "Message", "MessageId", kind == "error" ? ", true" : ", false");
     output.PutRecord("QX-ERROR.MSG", number - 1, message);
