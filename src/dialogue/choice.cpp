@@ -6,8 +6,8 @@
 #include "console/text.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
-#include "dialogue/own_texts.h"
 #include "dialogue/script_answers.h"
+#include "texts/common.h"
 
 namespace lettrova {
 
@@ -43,7 +43,7 @@ int RunChoiceBox(const WindowRecord& box, int count, int current) {
     ChoiceCode choice = ChoiceCode::F2;
     while (true) {
         choice = WaitOnLine(box, current, {Yellow, Black},
-                            [choice] { return RunKeyBar(own_texts::ChoiceBox, choice); });
+                            [choice] { return RunKeyBar(Menu::ChoiceBox, choice); });
         switch (choice) {
             case ChoiceCode::F2: return current;
             case ChoiceCode::F10: return NoChoice;

@@ -6,9 +6,9 @@
 #include "console/text.h"
 #include "console/video.h"
 #include "dialogue/message.h"
-#include "dialogue/own_texts.h"
 #include "dialogue/progress.h"
 #include "platform/files.h"
+#include "texts/common.h"
 
 namespace lettrova {
 
@@ -53,13 +53,13 @@ void ShowDiskGauge(char drive) {
 bool CheckDiskSpace() {
     const DiskLevel level = DiskLevelOf(FreePercent);
     if (level == DiskLevel::Full) {
-        ShowMessage(own_texts::DiskIsFull, RightAligned(ShownMargin, 2));
+        ShowMessage(Message::DiskFull, RightAligned(ShownMargin, 2));
         return true;
     }
     if (level <= Acknowledged)
         return false;
 
-    const MessageId warning = level == DiskLevel::Low ? own_texts::DiskLow : own_texts::DiskVeryLow;
+    const MessageId warning = level == DiskLevel::Low ? Message::DiskLow : Message::DiskVeryLow;
     if (!AskYesNo(warning, FormatRealCommas(FreePercent + ShownMargin, 3, 0)))
         return true;
     Acknowledged = level;

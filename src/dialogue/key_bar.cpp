@@ -241,10 +241,10 @@ ChoiceCode RunMainKeyBar(MenuId menu, ChoiceCode start) {
 void DrawChooserKeyBar() {
     ForgetKeyBar();
     BarWriter writer;
-    writer.Add("F1", " Help ");
-    writer.Add("F10", " Prev Menu ");
-    writer.Add(Glyphs(U"◄─┘"), " Select ");
-    for (const char32_t* label : {U" Home ", U" ↑ ", U" ↓ ", U" End "})
+    writer.Add("F1", "Help ");
+    writer.Add("F10", "Prev Menu ");
+    writer.Add(Glyphs(U"◄─┘"), "Select ");
+    for (const char32_t* label : {U"Home", U"↑", U"↓", U"End"})
         writer.Add(Glyphs(U"│"), Glyphs(label));
 }
 

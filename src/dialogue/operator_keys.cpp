@@ -3,9 +3,9 @@
 #include "console/text.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
-#include "dialogue/own_texts.h"
 #include "dialogue/progress.h"
 #include "dialogue/window.h"
+#include "texts/common.h"
 
 namespace lettrova {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MaxJobTitleLength = 40;
 
 void OfferToCancel(std::string_view jobTitle) {
-    if (AskYesNo(own_texts::ConfirmCancel, jobTitle))
+    if (AskYesNo(Message::ConfirmCancel, jobTitle))
         CancelRequested = true;
 }
 
@@ -30,7 +30,7 @@ void Pause(std::string_view jobTitle) {
     if (code == KeyCode(Key::F10))
         OfferToCancel(jobTitle);
     if (!CancelRequested)
-        DrawKeyBar(own_texts::LongJob);
+        DrawKeyBar(Menu::Progress);
 }
 
 }  // namespace

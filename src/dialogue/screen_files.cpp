@@ -11,12 +11,12 @@
 
 #include "console/text.h"
 #include "dialogue/message.h"
-#include "dialogue/own_texts.h"
 #include "dialogue/screen.h"
 #include "dialogue/window.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/program.h"
+#include "texts/common.h"
 
 namespace lettrova {
 
@@ -169,9 +169,9 @@ Screen LoadScreen(const ScreenFiles& files, int number) {
     std::vector<WindowRecord> headers;
     std::vector<FieldDescriptor> fields;
     if (Failed(ReadRecords(files.headers, headers)))
-        ShowMessage(own_texts::CannotOpenScreenFile, "Screen File");
+        ShowMessage(Message::CannotOpenFile, "Screen File");
     if (Failed(ReadRecords(files.fields, fields)))
-        ShowMessage(own_texts::CannotOpenScreenFile, "Field File");
+        ShowMessage(Message::CannotOpenFile, "Field File");
 
     Screen screen;
     number = std::abs(number);

@@ -44,7 +44,8 @@ TEST(HelpFile, NoDamagedByteLeadsOutsideTheFile) {
         for (char damage : {'\0', '\x7F', '\xFF'}) {
             std::string damaged = sound;
             damaged[place] = damage;
-            for (const auto& file : {HelpFile::Parse(damaged), HelpFile::Parse(sound.substr(0, place))}) {
+            for (const auto& file :
+                 {HelpFile::Parse(damaged), HelpFile::Parse(sound.substr(0, place))}) {
                 for (int topic : file ? file->IndexedTopics() : std::vector<int>()) {
                     EXPECT_LE(file->TopicName(topic).size(), 255U);
                     EXPECT_FALSE(PaginateTopic(file->LoadTopic(topic).value_or(""), 57).empty());
@@ -70,9 +71,11 @@ TEST(HelpPages, BreakAfterSeventeenRowsAndAtFormFeeds) {
 
 TEST(HelpPages, ColoursNestAndOutlastThePage) {
     const auto pages = PaginateTopic("\1a\3b\3\fc\1defg", 3);
-    EXPECT_EQ(pages[0].rows[0], std::vector<Cell>({{'a', {White, LightGrey}}, {'b', {White, Red}}}));
+    EXPECT_EQ(pages[0].rows[0],
+              std::vector<Cell>({{'a', {White, LightGrey}}, {'b', {White, Red}}}));
     EXPECT_EQ(pages[1].rows[0],
-              std::vector<Cell>({{'c', {White, LightGrey}}, {'d', HelpTextColours}, {'e', HelpTextColours}}));
+              std::vector<Cell>(
+                  {{'c', {White, LightGrey}}, {'d', HelpTextColours}, {'e', HelpTextColours}}));
 }
 
 TEST(HelpPages, UpAndDownKeepTheColumn) {
@@ -82,7 +85,7 @@ TEST(HelpPages, UpAndDownKeepTheColumn) {
     EXPECT_EQ(page.references[4].topic, 300);
     EXPECT_EQ(page.references[4].length, 4);
 
-    const std::tuple<int, int, int> steps[] = {{0, 1, 3}, {1, 1, 4},  {2, 1, 4}, {3, 1, 1},
+    const std::tuple<int, int, int> steps[] = {{0, 1, 3},  {1, 1, 4},  {2, 1, 4}, {3, 1, 1},
                                                {3, -1, 0}, {4, -1, 1}, {0, -1, 3}};
     for (const auto& [from, step, to] : steps)
         EXPECT_EQ(page.NeighbourByRow(from, step), to) << from << ' ' << step;

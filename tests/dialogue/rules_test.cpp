@@ -13,9 +13,9 @@ namespace {
 
 TEST(FieldTypes, AFieldAcceptsTheCharactersOfItsType) {
     const std::tuple<FieldType, std::string_view, std::string_view> cases[] = {
-        {FieldType::City, " a~\xFF", "\x1F"},  {FieldType::State, " Az", "1."},
-        {FieldType::Lookup, " 09:[", "-A"},    {FieldType::Counter, "$+,-.7", "/e"},
-        {FieldType::SecondFlag, "NxY", " T"},  {FieldType::Calculated, "DNY", "y1"},
+        {FieldType::City, " a~\xFF", "\x1F"}, {FieldType::State, " Az", "1."},
+        {FieldType::Lookup, " 09:[", "-A"},   {FieldType::Counter, "$+,-.7", "/e"},
+        {FieldType::SecondFlag, "NxY", " T"}, {FieldType::Calculated, "DNY", "y1"},
     };
     for (const auto& [type, accepted, refused] : cases) {
         const CharacterSet& set = AnswerSet(ClassOfType(type));
@@ -30,9 +30,8 @@ TEST(FieldTypes, AFieldAcceptsTheCharactersOfItsType) {
 TEST(Masks, LiteralsCountOnlyAsFarAsTheField) {
     MaskTable[DateMask] = "  /  /  ";
     const std::tuple<int, std::string_view, std::string_view> cases[] = {
-        {DateMask, "030596", "03/05/96"}, {DateMask, "0305", "03/05"},
-        {DateMask, "", ""},               {DateMask, "03051996", "03/05/1996"},
-        {255, "123", "123"},
+        {DateMask, "030596", "03/05/96"},     {DateMask, "0305", "03/05"}, {DateMask, "", ""},
+        {DateMask, "03051996", "03/05/1996"}, {255, "123", "123"},
     };
     for (const auto& [mask, text, shown] : cases) {
         EXPECT_EQ(InsertMaskLiterals(mask, text), shown);
@@ -47,14 +46,10 @@ TEST(ScrollingList, TheCurrentEntryStaysOnThePage) {
         std::vector<Key> keys;
         int current, top;
     } cases[] = {
-        {70, 5, {End}, 69, 6},
-        {70, 5, {End, Home}, 0, 0},
-        {70, 5, {PgDn}, 65, 65},
-        {70, 5, {PgDn, PgDn}, 69, 65},
-        {70, 5, {PgDn, Left}, 64, 60},
-        {70, 5, {Down, Right, PgUp}, 0, 0},
-        {13, 1, {End}, 12, 0},
-        {30, 1, {End, PgUp, Up}, 15, 4},
+        {70, 5, {End}, 69, 6},           {70, 5, {End, Home}, 0, 0},
+        {70, 5, {PgDn}, 65, 65},         {70, 5, {PgDn, PgDn}, 69, 65},
+        {70, 5, {PgDn, Left}, 64, 60},   {70, 5, {Down, Right, PgUp}, 0, 0},
+        {13, 1, {End}, 12, 0},           {30, 1, {End, PgUp, Up}, 15, 4},
         {0, 1, {End, PgDn, Down}, 0, 0},
     };
     for (const auto& [count, columns, keys, current, top] : cases) {
@@ -68,7 +63,8 @@ TEST(ScrollingList, TheCurrentEntryStaysOnThePage) {
 TEST(TypeAhead, GoesToTheFirstNameThatBeginsAsTyped) {
     const std::vector<std::string> names = {"ALPHA", "BEE", "BETA", "Bets", "EEL", "ZED"};
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"b", "BEE"}, {"bet", "BETA"}, {"BETS", "Bets"}, {"c", "EEL"}, {"bza", "ALPHA"}, {"ze", "ZED"},
+        {"b", "BEE"}, {"bet", "BETA"},  {"BETS", "Bets"},
+        {"c", "EEL"}, {"bza", "ALPHA"}, {"ze", "ZED"},
     };
     for (const auto& [typed, found] : cases) {
         TypeAhead search(names);
@@ -81,8 +77,8 @@ TEST(TypeAhead, GoesToTheFirstNameThatBeginsAsTyped) {
 
 TEST(DiskGuard, LevelsAndGauge) {
     const std::tuple<double, DiskLevel, DiskGauge> cases[] = {
-        {100, DiskLevel::Ample, {0, Green}}, {24, DiskLevel::Ample, {61, Brown}},
-        {9, DiskLevel::Ample, {73, Red}},    {3, DiskLevel::Low, {78, Red}},
+        {100, DiskLevel::Ample, {0, Green}},  {24, DiskLevel::Ample, {61, Brown}},
+        {9, DiskLevel::Ample, {73, Red}},     {3, DiskLevel::Low, {78, Red}},
         {0.1, DiskLevel::VeryLow, {80, Red}}, {0, DiskLevel::Full, {80, Red}},
     };
     for (const auto& [free, level, gauge] : cases) {

@@ -156,7 +156,8 @@ TEST(PaintScreen, InputAreasTakeTheirShownWidths) {
     screen.window = DefineWindow({.x1 = 5, .x2 = 14, .y1 = 5, .y2 = 8, .text = {White, Blue}});
     for (Byte row = 1; row <= 4; ++row) {
         FieldDescriptor& field = screen.GetField(row);
-        std::tie(field.column, field.row, field.width, field.mask) = std::tuple(2, row, 6, DateMask);
+        std::tie(field.column, field.row, field.width, field.mask) =
+            std::tuple(2, row, 6, DateMask);
     }
     screen.GetField(3).type = FieldType::Lookup;
     screen.GetField(4).type = FieldType::Calculated;

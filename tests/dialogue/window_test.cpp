@@ -65,7 +65,8 @@ TEST_F(Windows, ADamagedRecordLeavesNoTrace) {
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) {
         WindowRecord window;
-        std::ranges::generate(BytesOf(window), [&random] { return static_cast<char>(random() % 90); });
+        std::ranges::generate(BytesOf(window),
+                              [&random] { return static_cast<char>(random() % 90); });
         window.style = static_cast<FrameStyle>(round % 7);
         OpenWindow(window);
         CloseWindow();
@@ -85,7 +86,8 @@ TEST_F(Windows, AMessageKeepsClearOfTheCursor) {
 
 TEST_F(Windows, AStandingMessageNeverUpsetsTheOrder) {
     // o opens a window, c closes one, m shows the message and x closes it.
-    for (std::string_view steps : {"x", "mmx", "omc", "omcx", "moxc", "mocx", "momcx", "oomcmxxc"}) {
+    for (std::string_view steps :
+         {"x", "mmx", "omc", "omcx", "moxc", "mocx", "momcx", "oomcmxxc"}) {
         int depth = 0;
         for (char step : steps) {
             switch (step) {

@@ -73,7 +73,8 @@ void ReadRow(const Block& block, std::string_view text, int row,
     };
     for (std::size_t start = 0; (start = text.find_first_not_of(' ', start)) != text.npos;) {
         const std::size_t first = std::min(text.find(FieldCell, start), text.size());
-        block.Put(add(start).text, TrimChar(text.substr(start, first - start), TextEnd::Trailing, ' '));
+        block.Put(add(start).text,
+                  TrimChar(text.substr(start, first - start), TextEnd::Trailing, ' '));
         start = std::min(text.find_first_not_of(FieldCell, first), text.size());
         if (start == first)
             return;
