@@ -70,7 +70,11 @@ Key MapKeystroke(Keystroke stroke) {
 Key ServeHotKey(Key key) {
     switch (key) {
         case Key::CtrlF10: State.flushArmed = true; return key;
-        case Key::AltF1: ShowFreeMemory(); return Key::None;
+        case Key::AltF1:
+            if (KeyReader.reportAltF1)
+                return key;
+            ShowFreeMemory();
+            return Key::None;
         case Key::AltF8: AskMonochromeMode(); return Key::None;
         case Key::AltF3:
             if (KeyReader.batchRequestBlocked)

@@ -23,6 +23,7 @@ struct KeyReaderState {
     bool clockEnabled = false;
     int clockTicks = 0;                // minutes that the clock has seen go by
     bool batchRequestBlocked = false;  // Alt-F3 is refused
+    bool reportAltF1 = false;          // the screen in front has its own use for it
 
     // Names what is being asked, for the report of a question that nobody is there to answer.
     std::function<std::string()> describeQuestion;

@@ -30,6 +30,11 @@ struct EditorHookTable {
 };
 inline EditorHookTable EditorHooks;
 
+bool IsZipEngineAvailable();
+
+// Blanks the end of the status row, where the editor shows its modes.
+void ClearIndicatorArea(Attribute colours = {Black, LightGrey});
+
 // The extended key that ended the last edit, or Key::None.
 inline Key EditEndKey = Key::None;
 

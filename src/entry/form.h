@@ -13,6 +13,11 @@ namespace lettrova {
 // Writes a field's text, with its mask, into the current window.
 void ShowField(const FieldDescriptor& field);
 
+// Writes every input field of a screen.
+void ShowFields(const Screen& screen);
+
+FieldNumber FirstInputField(const Screen& screen, SkippedFields skipped = SkippedFields::PassOver);
+
 // The field that a key leads to. Ctrl-PgUp and Ctrl-PgDn instead move the record's values up or
 // down the field's column.
 FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datastore/record.h"
+#include "dialogue/records.h"
 
 namespace lettrova {
 
@@ -21,6 +22,12 @@ void ShowRecordNumber(RecordNumber number);
 // The status line and every input field of ListLayout.
 enum class ShownRecord { Current, Previous };
 void ShowRecord(ShownRecord which = ShownRecord::Current);
+
+// Calculated and match-code fields are never typed into.
+bool IsGeneratedField(const FieldDescriptor& field);
+
+// Whether record entry would have no field left if this one were skipped.
+bool IsOnlyEnterableField(const FieldDescriptor& field);
 
 // Calculated and match-code fields keep their marks.
 void ClearSkipMarks();

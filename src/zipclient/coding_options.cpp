@@ -53,14 +53,10 @@ bool RunOptionsScreen() {
         SetFieldText(screen, SwitchFields[i], {&(CodingOptions.*Switches[i]), 1}, FieldClass::Flag);
     for (std::size_t i = 0; i < MailerFields.size(); ++i)
         SetFieldText(screen, MailerFields[i], CodingOptions.mailer[i], FieldClass::Any);
-    for (const FieldDescriptor& field : screen.fields) {
-        if (field.IsInput())
-            ShowField(field);
-    }
+    ShowFields(screen);
 
-    DrawKeyBar(Menu::Form);
     const ScopedValue topic(ExplicitHelpTopic, 0);
-    const ScopedValue context(HelpContext, screen.window.name.str());
+    DrawKeyBar(Menu::Form);
     const Key key = EditForm(screen);
 
     for (std::size_t i = 0; i < Switches.size(); ++i)
