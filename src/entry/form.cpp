@@ -142,10 +142,13 @@ FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from, Skip
     }
 }
 
-Key EditForm(Screen& screen, FieldNumber after) {
+Key EditForm(Screen& screen, FieldNumber after, SpecialFormFields special) {
     for (FieldNumber number = NextInputField(screen, after);;) {
+        const ScopedValue unseen(Editor.passwordEntry, number == special.secret);
         const Key key = EditField(screen.GetField(number));
-        if (key == Key::F2) {
+        if (key == Key::None && number == special.runsOn) {
+            number = NextInputField(screen, number);
+        } else if (key == Key::F2) {
             const std::optional<FieldNumber> missing = MissingField(screen);
             if (!missing)
                 return key;

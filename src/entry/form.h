@@ -23,9 +23,14 @@ FieldNumber FirstInputField(const Screen& screen, SkippedFields skipped = Skippe
 FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from,
                            SkippedFields skipped = SkippedFields::PassOver);
 
+struct SpecialFormFields {
+    FieldNumber secret = 0;  // nothing typed into it is shown
+    FieldNumber runsOn = 0;  // when its last position ends its edit, typing goes on in the next
+};
+
 // Edits an open screen from the first input field after `after`, until F2, F10 or, with
 // Editor.functionKeyExit, F6, F8 or F9. Returns that key.
-Key EditForm(Screen& screen, FieldNumber after = 1);
+Key EditForm(Screen& screen, FieldNumber after = 1, SpecialFormFields special = {});
 
 struct TextPrompt {
     std::string_view prompt;

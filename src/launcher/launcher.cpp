@@ -54,6 +54,8 @@ bool RunPrograms(LaunchSession& session, const std::optional<std::string>& first
             session.Report(ToUtf8(*next) + " is not one of the installed programs");
             SetBatchActive(false);
             allWell = false;
+            if (HasTerminal())
+                WriteNextProgramSlot(*next);  // for the menu to tell the operator
         }
         if (program == menu && first && first != menu)
             return allWell;

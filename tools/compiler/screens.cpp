@@ -10,7 +10,7 @@ namespace lettrova::compiler {
 
 namespace {
 
-constexpr char FieldCell = Glyph(U'░');
+const std::string FieldCells = Glyphs(U"░▒");  // two kinds, so that fields can touch
 const std::string FieldFile = "QXSYSFLD.SCR";
 
 // The place of a name in a list, as the value of an enumeration in the same order.
@@ -72,12 +72,12 @@ void ReadRow(const Block& block, std::string_view text, int row,
         return node;
     };
     for (std::size_t start = 0; (start = text.find_first_not_of(' ', start)) != text.npos;) {
-        const std::size_t first = std::min(text.find(FieldCell, start), text.size());
+        const std::size_t first = std::min(text.find_first_of(FieldCells, start), text.size());
         block.Put(add(start).text,
                   TrimChar(text.substr(start, first - start), TextEnd::Trailing, ' '));
-        start = std::min(text.find_first_not_of(FieldCell, first), text.size());
-        if (start == first)
+        if (first == text.size())
             return;
+        start = std::min(text.find_first_not_of(text[first], first), text.size());
         FieldDescriptor& field = add(first);
         field.kind = FieldKind::Input;
         field.type = FieldType::Text;

@@ -1,0 +1,163 @@
+#include "standins/home_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "console/numbers.h"
+#include "console/text.h"
+#include "console/words.h"
+#include "platform/files.h"
+#include "platform/home.h"
+#include "platform/ports.h"
+
+namespace lettrova::standins {
+
+namespace {
+
+// In the order of PortCode.
+constexpr std::array<std::string_view, 7> PrinterPorts = {"LPT1", "LPT2", "LPT3", "DISK",
+                                                          "COM1", "COM2", "PRN"};
+constexpr std::array<std::string_view, 4> DialerPorts = {"COM1", "COM2", "COM3", "COM4"};
+constexpr int LastPrinterRecord = 127;
+constexpr int LastOutput = 11;
+
+std::optional<int> NumberIn(std::string_view text, int low, int high) {
+    const int number = ParseNumber(text);
+    if (text != LongToText(number) || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+template <std::size_t N>
+std::optional<int> PlaceIn(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto found = std::ranges::find(names, UpperCaseAscii(name));
+    return found == names.end() ? std::nullopt : std::optional<int>(found - names.begin());
+}
+
+// "9600,N,8,1" as the parameter byte of the serial service; 0 for no text.
+std::optional<int> LineParameters(std::string_view text) {
+    if (text.empty())
+        return 0;
+    for (int parameters = 1; parameters <= std::numeric_limits<Byte>::max(); ++parameters) {
+        const LineSettings line = LineSettings::FromParameterByte(static_cast<Byte>(parameters));
+        const char parity = "NOE"[static_cast<int>(line.parity)];
+        if (UpperCaseAscii(text) ==
+            Concat(line.baud, ',', parity, ',', line.dataBits, ',', line.stopBits))
+            return parameters;
+    }
+    return std::nullopt;
+}
+
+// Reads one section's settings, and notes those that make no sense.
+class Section {
+public:
+    Section(std::string_view name, std::vector<std::string>& refused)
+        : name_(name), refused_(refused) {}
+
+    std::string Text(std::string_view key) const { return HomeSetting(name_, key).value_or(""); }
+
+    void Refuse(std::string_view key) { refused_.push_back(Concat('[', name_, "] ", key)); }
+
+    // An empty setting that the parser cannot use is no mistake.
+    template <typename Target, typename Parse>
+    void Take(std::string_view key, Target& target, Parse parse) {
+        const std::string text = Text(key);
+        if (const auto value = parse(text))
+            target = static_cast<Target>(*value);
+        else if (!text.empty())
+            Refuse(key);
+    }
+
+    template <typename Target>
+    void TakeNumber(std::string_view key, Target& target, int low, int high) {
+        Take(key, target, [=](std::string_view text) { return NumberIn(text, low, high); });
+    }
+
+    void TakeSwitch(std::string_view key, Flag& target) {
+        Take(key, target, [&](std::string_view) { return HomeSwitch(name_, key); });
+    }
+
+    void TakeCharacter(std::string_view key, char& target, char whenEmpty) {
+        Take(key, target, [=](std::string_view text) -> std::optional<char> {
+            if (text.size() > 1)
+                return std::nullopt;
+            return text.empty() ? whenEmpty : text.front();
+        });
+    }
+
+private:
+    std::string_view name_;
+    std::vector<std::string>& refused_;
+};
+
+void ApplyPrinterSlot(Section& printers, int slot, DirectoryHeader& header) {
+    const std::string key = Concat("slot", slot + 1);
+    const std::string text = printers.Text(key);
+    const std::optional<int> printer = NumberIn(TakeWord(text, 1), 0, LastPrinterRecord);
+    const std::optional<int> port = PlaceIn(PrinterPorts, TakeWord(text, 2));
+    const std::optional<int> line = LineParameters(TakeWord(text, 3));
+    if (printer && port && line) {
+        header.printerSlots[slot] = {static_cast<Byte>(*printer), static_cast<PortCode>(*port)};
+        header.printerLineParameters[slot] = static_cast<Byte>(*line);
+    } else if (!text.empty()) {
+        printers.Refuse(key);
+    }
+}
+
+void ApplyPrinters(Section printers, DirectoryHeader& header) {
+    for (int slot = 0; slot < PrinterSlotCount; ++slot)
+        ApplyPrinterSlot(printers, slot, header);
+    printers.TakeNumber("default_output", header.defaultOutput, 1, LastOutput);
+    printers.TakeNumber("bar_characters", header.printerSelectionOption, 0, 2);
+}
+
+void ApplyDialer(Section dialer, DirectoryHeader& header) {
+    dialer.Take("port", header.dialerPort,
+                [](std::string_view text) { return PlaceIn(DialerPorts, text); });
+    dialer.Take("line", header.dialerLineParameters, LineParameters);
+}
+
+void ApplySort(Section sort, DirectoryHeader& header) {
+    sort.TakeCharacter("drive", header.sortDrive, '\0');
+    header.sortDrive = UpperCaseAscii(header.sortDrive);
+    sort.TakeNumber("expanded_memory_handles", header.expandedMemoryHandles, 0, 255);
+}
+
+void ApplySwitches(Section switches, DirectoryHeader& header) {
+    switches.TakeSwitch("status_files", header.statusFilesOn);
+    switches.TakeSwitch("print_on_entry", header.printOnEntry);
+    switches.TakeSwitch("group_form_counter", header.groupFormCounter);
+    switches.TakeSwitch("default_destination_name", header.defaultDestinationName);
+    switches.TakeSwitch("first_barcode_variant", header.firstBarcodeVariant);
+    switches.TakeSwitch("second_barcode_variant", header.secondBarcodeVariant);
+    switches.TakeCharacter("name_flip", header.nameFlipCharacter, '^');
+    switches.TakeCharacter("match_code_fill", header.matchCodeFill, ' ');
+}
+
+void FindDrives(DirectoryHeader& header) {
+    header.lastFloppyDrive = GetDiskSpace('B') ? 'B' : 'A';
+    header.lastFixedDrive = 'C';
+    for (char drive = 'D'; drive <= 'Z'; ++drive) {
+        if (GetDiskSpace(drive))
+            header.lastFixedDrive = drive;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header) {
+    std::vector<std::string> refused;
+    header.managerPassword = UpperCaseAscii(HomeSetting("passwords", "manager").value_or(""));
+    Section("terminal", refused).TakeSwitch("mouse", header.mouseOption);
+    ApplyPrinters({"printers", refused}, header);
+    ApplyDialer({"dialer", refused}, header);
+    ApplySort({"sort", refused}, header);
+    ApplySwitches({"switches", refused}, header);
+    FindDrives(header);
+    return refused;
+}
+
+}  // namespace lettrova::standins

@@ -1,0 +1,15 @@
+// The part of settings.ini that programs read from the list directory's header.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datastore/directory_records.h"
+
+namespace lettrova::standins {
+
+// Puts the settings, and the drives that the home has, into the header. A setting that cannot be
+// understood leaves its part as it was; the result names those, as in "[printers] slot1".
+std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header);
+
+}  // namespace lettrova::standins
