@@ -51,18 +51,20 @@ private:
     int column_ = 1;
 };
 
+File MenuFile;
+
 struct KeyBar {
-    File file;
     std::optional<MenuId> lastRead;
     bool loaded = false;  // lastRead is on the screen
-    MenuRecord menu;
+    std::array<std::string, LastItem + 1> labels;
+    std::string helpName;
     std::array<Area, LastItem + 1> labelPlaces;
     int lastLabelled = 0;
     int lastStart = ItemOf(ChoiceCode::F2);
 } Bar;
 
 std::string_view Label(int item) {
-    return Bar.menu.labels[item - FirstItem];
+    return Bar.labels[item];
 }
 
 bool HasLabel(int item) {
@@ -70,9 +72,12 @@ bool HasLabel(int item) {
 }
 
 void ReadMenu(MenuId menu) {
-    if (!Bar.file.IsOpen())
-        Require(Bar.file.Open(MenuFileName, OpenMode::Read), MenuFileName);
-    Require(Bar.file.ReadRecord(menu.number, Bar.menu), MenuFileName);
+    if (!MenuFile.IsOpen())
+        Require(MenuFile.Open(MenuFileName, OpenMode::Read), MenuFileName);
+    MenuRecord record;
+    Require(MenuFile.ReadRecord(menu.number, record), MenuFileName);
+    std::ranges::copy(record.labels, Bar.labels.begin() + FirstItem);
+    Bar.helpName = record.helpName;
 
     Bar.lastLabelled = LastItem;
     while (!HasLabel(Bar.lastLabelled)) {
@@ -173,7 +178,8 @@ std::optional<ChoiceCode> ServeKey(Key key, int& highlighted) {
 
 void OpenMenuFile() {
     Bar = KeyBar();
-    static_cast<void>(Bar.file.Open(MenuFileName, OpenMode::Read));  // ReadMenu tells of a failure
+    MenuFile = File();
+    static_cast<void>(MenuFile.Open(MenuFileName, OpenMode::Read));  // ReadMenu tells of a failure
 }
 
 void DrawKeyBar(MenuId menu) {
@@ -181,8 +187,8 @@ void DrawKeyBar(MenuId menu) {
         ExplicitHelpTopic = MenuHelpTopicBase + menu.number;
     if (LoadedMenu() != menu)
         ReadMenu(menu);
-    if (!Bar.menu.helpName.empty())
-        SetHelpContext(Bar.menu.helpName);
+    if (!Bar.helpName.empty())
+        SetHelpContext(Bar.helpName);
 
     SetCursorShape(CursorShape::Hidden);
     BarWriter writer;
@@ -193,6 +199,24 @@ void DrawKeyBar(MenuId menu) {
                 writer.Add(item <= LastFunctionKey ? Concat('F', item) : Glyphs(U"│"), Label(item));
     }
 }
+
+void SwitchKeyBar(MenuId menu, std::initializer_list<KeyLabel> changedLabels) {
+    ReadMenu(menu);
+    for (const KeyLabel& label : changedLabels)
+        Bar.labels.at(ItemOf(label.item)) = label.text;
+    ExplicitHelpTopic = 0;
+    DrawKeyBar(menu);
+}
+
+struct ScopedKeyBar::Saved {
+    ScopedValue<KeyBar> bar{Bar};
+    ScopedVideoArea row{WholeRow(PromptRow)};
+    ScopedValue<int> topic{ExplicitHelpTopic};
+    ScopedValue<std::string> context{HelpContext};
+};
+
+ScopedKeyBar::ScopedKeyBar() : saved_(std::make_unique<Saved>()) {}
+ScopedKeyBar::~ScopedKeyBar() = default;
 
 void RedrawKeyBar() {
     if (Bar.lastRead)

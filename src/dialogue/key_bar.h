@@ -3,10 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "console/keys.h"
 #include "dialogue/text_ids.h"
+#include "platform/scope.h"
 
 namespace lettrova {
 
@@ -31,6 +35,26 @@ void OpenMenuFile();
 
 // Draws a menu and takes its help topic and context.
 void DrawKeyBar(MenuId menu);
+
+struct KeyLabel {
+    ChoiceCode item;
+    std::string_view text;  // empty takes the item away
+};
+
+// DrawKeyBar for a screen that reads its keys itself: F1 leads to this menu's help, whatever it led
+// to before. Changed labels last until another menu or a prompt takes the bar's place.
+void SwitchKeyBar(MenuId menu, std::initializer_list<KeyLabel> changedLabels = {});
+
+// Puts the key bar and what F1 leads to back at the end of the scope.
+class [[nodiscard]] ScopedKeyBar : Pinned {
+public:
+    ScopedKeyBar();
+    ~ScopedKeyBar();
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
 
 // Draws the menu read last again.
 void RedrawKeyBar();

@@ -21,6 +21,15 @@ void ScrollingList::MoveTo(int entry) {
     top_ = std::max(top_, 0);
 }
 
+void ScrollingList::MoveTo(int entry, int top) {
+    top_ = std::max(top, 0);
+    MoveTo(entry);
+}
+
+void ScrollingList::TurnPage(int entries) {
+    MoveTo(current_ + entries, std::min(top_ + entries, count_ - PageSize()));
+}
+
 void ScrollingList::SetCount(int count) {
     count_ = std::max(count, 0);
     MoveTo(current_);

@@ -19,6 +19,12 @@ public:
     void MoveTo(int entry);
     void SetCount(int count);
 
+    // As MoveTo, from a page that starts at `top`.
+    void MoveTo(int entry, int top);
+
+    // Moves the current entry and the page alike, but not beyond the last full page.
+    void TurnPage(int entries);
+
     // Acts on the arrows, Home, End, PgUp and PgDn; false for any other key.
     bool Move(Key key);
 

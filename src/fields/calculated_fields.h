@@ -19,7 +19,7 @@ bool EvaluateRecordFormulas(CircularFormulas circular);
 // Empties the numeric fields of RecordBuffer.
 void ClearNumericFields();
 
-// Record entry then passes over the calculated fields, and only those.
+// Record entry then passes over the calculated fields, and over no field that is typed into.
 void MarkCalculatedFieldsSkipped(Screen& layout);
 
 void ClearAllSkipMarks(Screen& layout);

@@ -1,0 +1,114 @@
+#include "fields/formula_entry.h"
+
+#include <algorithm>
+
+#include "console/text.h"
+#include "dialogue/help.h"
+#include "dialogue/message.h"
+#include "entry/field_editor.h"
+#include "platform/codepage.h"
+#include "texts/common.h"
+
+namespace lettrova {
+
+namespace {
+
+constexpr std::string_view Caption = "Enter Formula  :";
+constexpr int CaptionWidth = Caption.size();
+constexpr int FormulaWidth = 59;
+constexpr int HighestRow = 2;
+constexpr int LowestRow = 20;
+constexpr int Rows = 3;
+
+void ShowFault(const FormulaError& error) {
+    WriteVideoText(
+        TextWindow.ToScreen({CaptionWidth, 2}), {Yellow, Cyan},
+        PadRight(PadLeft("^", error.position + 1), TextWindow.area.width - CaptionWidth));
+    ShowMessage(Message::FormulaFaulty, error.text);
+}
+
+}  // namespace
+
+void PaintVariableLetters(Screen& layout) {
+    for (FieldNumber number : InputFields(layout))
+        SetVideoColours(FieldArea(layout.GetField(number)), {Black, Brown});
+
+    const FieldNumbers variables = VariableFields(layout);
+    for (int place = 0; place < std::ssize(variables) && place < MaxVariables; ++place) {
+        const FieldDescriptor& field = layout.GetField(variables[place]);
+        WriteVideoText(TextWindow.ToScreen({field.column, field.row}),
+                       {field.type == FieldType::Calculated ? Black : White, Cyan},
+                       PadRight(Concat(VariableLetter(place)), field.width));
+    }
+    layout.window.lastVariable = LastVariableLetter(layout);
+}
+
+ChoiceCode RunKeyBarOnField(const FieldDescriptor& field, MenuId menu) {
+    SetVideoColours(FieldArea(field), {Black, Black});
+    const ChoiceCode choice = RunKeyBar(menu, ChoiceCode::F3);
+    SetVideoColours(FieldArea(field), {Black, Cyan});
+    return choice;
+}
+
+FormulaWindow::FormulaWindow(Screen& layout, FieldNumber field, Place place)
+    : field_(layout.GetField(field)),
+      place_(place),
+      window_(DefineWindow(
+          {.title = "Formula Entry For " + GetFieldText(layout, layout.Previous(field)),
+           .x1 = 2,
+           .x2 = 79,
+           .y1 = LowestRow,
+           .y2 = LowestRow + Rows - 1,
+           .frame = {Black, Brown},
+           .text = {White, Cyan},
+           .name = "FORMULAS"})) {
+    ExplicitHelpTopic = 0;
+    Open();
+    ShowPrompt(Glyphs(U"Enter formula - <─┘ when done"));
+}
+
+bool FormulaWindow::EnterFormula(const Check& check) {
+    std::string formula(FormulaOf(field_));
+    while (true) {
+        const Key key = Edit(formula);
+        const FormulaResult result = check(formula);
+        if (!result.error) {
+            field_.text = formula;
+            field_.circular = result.circular;
+            return true;
+        }
+        if (key == Key::F10)
+            return false;
+        ShowFault(*result.error);
+    }
+}
+
+void FormulaWindow::Open() {
+    id_ = OpenWindow(window_);
+    WriteText(Caption);
+}
+
+Key FormulaWindow::Edit(std::string& formula) {
+    FieldDescriptor input;
+    input.text = formula;
+    input.width = FormulaWidth;
+    input.type = FieldType::Text;
+    input.column = CaptionWidth + 1;
+    input.row = 1;
+    input.colours = {LightCyan, Black};
+    input.fieldClass = FieldClass::Any;
+    input.kind = FieldKind::Input;
+
+    Key key = EditField(input);
+    while (place_ == Place::Movable && (key == Key::Up || key == Key::Down)) {
+        CloseWindow(id_);
+        window_.y1 = std::clamp(window_.y1 + (key == Key::Up ? -1 : 1), HighestRow, LowestRow);
+        window_.y2 = window_.y1 + Rows - 1;
+        Open();
+        key = EditField(input);
+    }
+    formula = input.text;
+    return key;
+}
+
+}  // namespace lettrova

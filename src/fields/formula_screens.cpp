@@ -1,0 +1,167 @@
+#include "fields/formula_screens.h"
+
+#include <functional>
+
+#include "console/text.h"
+#include "datastore/field_values.h"
+#include "datastore/list_directory.h"
+#include "datastore/list_layout.h"
+#include "datastore/list_pass.h"
+#include "dialogue/help.h"
+#include "dialogue/message.h"
+#include "entry/field_editor.h"
+#include "entry/record_screen.h"
+#include "fields/calculated_fields.h"
+#include "fields/field_pickers.h"
+#include "fields/formula_entry.h"
+#include "texts/common.h"
+#include "texts/fields.h"
+
+namespace lettrova {
+
+namespace {
+
+FieldNumbers CircularFields() {
+    return InputFieldsWhere(ListLayout, [](const FieldDescriptor& field) {
+        return field.type == FieldType::Calculated && field.circular;
+    });
+}
+
+void ChangeSelectedRecords(std::string_view title, const std::function<void()>& change) {
+    const ScopedKeyBar keyBar;
+    SetHelpContext("RECALC");
+    CircularQuestionSettled = true;
+
+    const RecordNumber shown = CurrentRecNo;
+    ListPass pass(title);
+    for (RecordNumber number : pass) {
+        if (StateOf(RecordBuffer) != RecordState::Active) {
+            pass.Bypass();
+            continue;
+        }
+        change();
+        StampRecord(LastAction::Changed);
+        WriteChangedRecord(number);
+    }
+    ErrorBeep();
+    PromptForAnyKey();
+    if (shown >= 1 && shown <= ListFile.LastRecord())
+        ReadListRecord(shown);
+}
+
+void RecalcAllRecords() {
+    const CircularFormulas circular =
+        !CircularFields().empty() && AskYesNo(Message::RecalculateCircular)
+            ? CircularFormulas::Include
+            : CircularFormulas::Skip;
+    ChangeSelectedRecords("Recalculating Formulas",
+                          [circular] { EvaluateRecordFormulas(circular); });
+}
+
+void ResetCircularValues(const FieldDescriptor& field) {
+    if (AskYesNo(Message::ZeroField)) {
+        ChangeSelectedRecords("Resetting Circular Values",
+                              [&field] { StoreFieldBytes(field, "", '\0', RecordBuffer); });
+    }
+}
+
+void ChooseFormulaFormat(FieldDescriptor& field) {
+    if (const std::optional<FormulaFormat> format = PickFormulaFormat(FormatOf(field)))
+        field.tableOrFormat = static_cast<Byte>(*format);
+}
+
+// The formula is tried on the current record.
+void EnterFormula(FieldNumber number) {
+    FieldDescriptor& field = ListLayout.GetField(number);
+    const auto tryFormula = [&](std::string& formula) {
+        TrimTrailingBlanks(formula);
+        FormulaResult result = EvaluateFormula(formula, VariableLetterOf(ListLayout, number),
+                                               ListLayout, RecordBuffer);
+        if (result.value != 0 && !FormatFormulaValue(result.value, FormatOf(field), field.width))
+            result.error = {1, ResultTooLargeText};
+        return result;
+    };
+
+    FormulaWindow window(ListLayout, number, FormulaWindow::Place::Movable);
+    if (window.EnterFormula(tryFormula))
+        ChooseFormulaFormat(field);
+}
+
+void SaveLayoutWithoutSkipMarks() {
+    Screen layout = ListLayout;
+    ClearAllSkipMarks(layout);
+    SaveScreen(layout, CurrentList.layout, LayoutFiles);
+}
+
+void RunFormulaKeys(const FieldNumbers& calculated) {
+    FieldNumber current = calculated.front();
+    while (true) {
+        FieldDescriptor& field = ListLayout.GetField(current);
+        switch (RunKeyBarOnField(field, field.circular ? Menu::CircularFormula : Menu::Formula)) {
+            case ChoiceCode::F2:
+                if (AskYesNo(Message::SaveFormulas))
+                    SaveLayoutWithoutSkipMarks();
+                return;
+            case ChoiceCode::F3: EnterFormula(current); break;
+            case ChoiceCode::F4: ResetCircularValues(field); break;
+            case ChoiceCode::F5: ChooseFormulaFormat(field); break;
+            case ChoiceCode::F8: RecalcAllRecords(); break;
+            case ChoiceCode::F10:
+                if (AskYesNo(Message::AbandonFormulas))
+                    return;
+                break;
+            case ChoiceCode::Down:
+                current = StepAmong(calculated, current, Direction::Forward);
+                break;
+            case ChoiceCode::Up:
+                current = StepAmong(calculated, current, Direction::Backward);
+                break;
+            default: break;
+        }
+    }
+}
+
+Key EditStartValue(const FieldDescriptor& field) {
+    FieldDescriptor input = field;
+    input.text = GetRecordFieldText(field);
+    input.colours.background = Brown;
+    input.fieldClass = FieldClass::Number;
+    const Key key = EditField(input);
+    if (key != Key::F10)
+        StoreFieldBytes(field, input.text, '\0', RecordBuffer);
+    return key;
+}
+
+}  // namespace
+
+void FormulaEntryScreen() {
+    const FieldNumbers calculated = InputFieldsOfType(ListLayout, FieldType::Calculated);
+    if (calculated.empty())
+        return;
+
+    const ScopedKeyBar keyBar;
+    const ScopedWindow open(ListLayout.window);
+    PaintScreen(ListLayout);
+    PaintVariableLetters(ListLayout);
+    RunFormulaKeys(calculated);
+    MarkCalculatedFieldsSkipped(ListLayout);
+}
+
+void EnterCircularStartValues() {
+    MarkCalculatedFieldsSkipped(ListLayout);
+    const FieldNumbers circular = CircularFields();
+    if (circular.empty())
+        return;
+
+    FieldNumber current = circular.front();
+    while (true) {
+        const Key key = EditStartValue(ListLayout.GetField(current));
+        if (key == Key::Enter || key == Key::F2 || key == Key::F10)
+            break;
+        current =
+            StepAmong(circular, current, key == Key::Up ? Direction::Backward : Direction::Forward);
+    }
+    ShowRecord();
+}
+
+}  // namespace lettrova

@@ -1,0 +1,65 @@
+#include "fields/layout_fields.h"
+
+#include <algorithm>
+
+#include "console/text.h"
+#include "console/text_window.h"
+#include "dialogue/masks.h"
+
+namespace lettrova {
+
+FieldNumbers InputFieldsWhere(const Screen& layout,
+                              const std::function<bool(const FieldDescriptor&)>& test) {
+    FieldNumbers found;
+    for (FieldNumber before = 1; before <= layout.FieldCount(); ++before) {
+        const FieldNumber number = layout.Next(before);
+        if (const FieldDescriptor& field = layout.GetField(number); field.IsInput() && test(field))
+            found.push_back(number);
+    }
+    return found;
+}
+
+FieldNumbers InputFields(const Screen& layout) {
+    return InputFieldsWhere(layout, [](const FieldDescriptor&) { return true; });
+}
+
+FieldNumbers InputFieldsOfType(const Screen& layout, FieldType type) {
+    return InputFieldsWhere(layout,
+                            [type](const FieldDescriptor& field) { return field.type == type; });
+}
+
+FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction direction) {
+    const std::size_t place = std::ranges::find(fields, from) - fields.begin();
+    const std::size_t step = direction == Direction::Forward ? 1 : fields.size() - 1;
+    return fields[(place + step) % fields.size()];
+}
+
+void StoreFieldBytes(const FieldDescriptor& field, std::string_view text, char fill,
+                     Record& record) {
+    const Bytes bytes = record.Slice(field.offset, field.width);
+    std::ranges::fill(bytes, fill);
+    text.copy(bytes.data(), bytes.size());
+}
+
+int DisplayWidth(const FieldDescriptor& field) {
+    return field.width + (TakesMask(field.type) ? CountMaskLiterals(field.mask, field.width) : 0);
+}
+
+Area FieldArea(const FieldDescriptor& field) {
+    const Point at = TextWindow.ToScreen({field.column, field.row});
+    return {at.column, at.row, DisplayWidth(field), 1};
+}
+
+void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill) {
+    WriteVideoText(TextWindow.ToScreen({field.column, field.row}), colours,
+                   PadRight("", width, fill));
+}
+
+void PaintLayoutUnderHeading(Screen& layout, std::string_view heading) {
+    WriteVideoText({20, 1}, {Yellow, Cyan}, heading);
+    const ScopedValue colours(TextWindow.colours, {White, MonochromeMode ? Black : Blue});
+    ClearTextWindow();
+    PaintScreen(layout);
+}
+
+}  // namespace lettrova

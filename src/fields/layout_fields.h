@@ -1,0 +1,44 @@
+// The input fields of a layout as a list to step through, and their places in records and on
+// screen.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "datastore/record.h"
+#include "dialogue/screen.h"
+
+namespace lettrova {
+
+using FieldNumbers = std::vector<FieldNumber>;
+
+// The input fields that pass a test, in ring order from the second field round to the first.
+FieldNumbers InputFieldsWhere(const Screen& layout,
+                              const std::function<bool(const FieldDescriptor&)>& test);
+FieldNumbers InputFields(const Screen& layout);
+FieldNumbers InputFieldsOfType(const Screen& layout, FieldType type);
+
+// The neighbour of one of `fields`, going round at the ends.
+FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction direction);
+
+// Puts a text into a field's bytes as it is, cut or filled to their number.
+void StoreFieldBytes(const FieldDescriptor& field, std::string_view text, char fill,
+                     Record& record);
+
+// Lookup and calculated fields have a table or a format instead.
+constexpr bool TakesMask(FieldType type) {
+    return type != FieldType::Lookup && type != FieldType::Calculated;
+}
+
+// The cells that a field covers, its mask's literals included.
+int DisplayWidth(const FieldDescriptor& field);
+
+// These count from the corner of the current window.
+Area FieldArea(const FieldDescriptor& field);
+void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill = ' ');
+
+// Clears the current window and paints the layout, under a heading on the top row of the screen.
+void PaintLayoutUnderHeading(Screen& layout, std::string_view heading);
+
+}  // namespace lettrova
