@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datastore/directory_records.h"
+#include "platform/files.h"
 
 namespace lettrova {
 
@@ -14,6 +15,8 @@ inline ListEntry CurrentList;
 // Start-up: reads the header and the current list's entry, and applies the header's settings.
 // Halts, with a message, when the file is missing.
 void LoadListDirectory();
+
+bool ListDirectoryLoaded();
 
 void OpenListDirectory();
 void CloseListDirectory();
@@ -28,6 +31,10 @@ void WriteListEntry(int listNumber);
 
 // Any list's entry, leaving CurrentList alone.
 ListEntry ReadListEntry(int listNumber);
+DosError StoreListEntry(int listNumber, const ListEntry& list);
+
+// Forces what has been written to the disk.
+DosError CommitListDirectory();
 
 // The drive offered for a new list.
 char DefaultListDrive();

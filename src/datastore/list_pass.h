@@ -12,7 +12,7 @@ namespace lettrova {
 // Reads ListFile ahead in large blocks. It sees every change made through ListFile meanwhile.
 class RecordCache : Pinned {
 public:
-    RecordCache();
+    RecordCache() = default;
     ~RecordCache();
 
     // False, leaving `record` alone, for a number past the end.
@@ -56,6 +56,7 @@ public:
 
 private:
     void Advance();
+    void ReadNext();
 
     RecordCache cache_;
     RecordNumber total_ = 0;

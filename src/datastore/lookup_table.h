@@ -1,6 +1,7 @@
 // The tables QXLSLKU.nnn whose entry numbers lookup fields store.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,16 @@ public:
     DosError WriteEntry(int number, std::string_view text);
 
 private:
+    std::uint64_t OffsetOf(int number) const;
+
     File file_;
     int textWidth_ = 0;
 };
 
 // The field's four-character entry number followed by the entry's text, or by blanks.
 std::string ReadLookupText(const FieldDescriptor& field, const Record& record = RecordBuffer);
+
+// While a list is open, ReadLookupText keeps its tables open. Whoever replaces one calls this.
+void CloseLookupTables();
 
 }  // namespace lettrova

@@ -5,11 +5,12 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "datastore/directory_records.h"
 #include "datastore/key_index.h"
+#include "datastore/key_layout.h"
 #include "datastore/record_store.h"
 
 namespace lettrova {
@@ -27,11 +28,12 @@ inline RecordNumber PreviousRecNo = 0;
 void InitDataStore(int cachePages = StandardCachePages);
 
 // Opens CurrentList's data file as ListFile; a native file that is missing or empty is made. False,
-// after telling the operator, when a dBase file is missing or another program holds the list.
+// after telling the operator, when it cannot be opened or another program holds the list.
 // However the program ends, the file and the indexes are closed properly.
 bool OpenListFile();
 
-// Closes the indexes and the data file, after bringing CurrentList's counts up to date.
+// Closes the indexes and the data file, after bringing CurrentList's counts up to date. If the
+// list was marked in use, CurrentList is written to the directory. Harmless when nothing is open.
 void CloseListFiles();
 
 void FlushListFiles();
@@ -39,28 +41,24 @@ void FlushListFiles();
 // Copies the numbers of records in use and free into CurrentList.
 void UpdateListCounts();
 
+// --- The in-use mark
+//
+// A list is marked in the directory from OpenListIndexes to CloseListFiles. The mark stays, and so
+// means stale indexes to the next program, after a kill, after a data-access error, and whenever
+// the indexes are known to be stale. Only a rebuild ends that.
+
+// The open list was found marked, an index file was missing, or a key was not where it belonged.
+bool IndexesAreStale();
+
+// Tells the operator to rebuild, if they are.
+void WarnOfStaleIndexes();
+
+// Bracket a job that replaces index files, so that the mark stays if it is cut short. The second
+// vouches for every index.
+void MarkIndexesStale();
+void MarkIndexesRebuilt();
+
 // --- Indexes
-
-struct KeyPart {
-    int offset = 0;    // of the field in the record, from 1
-    int position = 0;  // in the key as it is typed, from 1
-    IndexPartDef definition;
-};
-
-// How the keys of one index are made.
-struct KeyLayout {
-    int indexNumber = 0;  // its place in the list's IndexDef, and the digit of its file name
-    std::vector<KeyPart> parts;
-    bool zipIndex = false;
-
-    int TotalWidth() const;
-    int IndexKeyLength() const;  // less than the width when a part is sounds-like
-
-    IndexKey BuildIndexKey(const Record& record) const;
-
-    // The key for a text typed as wide as TotalWidth, built the way the stored keys are.
-    IndexKey ConvertFindKey(std::string_view typed) const;
-};
 
 // One for each index that CurrentList defines on ListLayout.
 std::vector<KeyLayout> ListKeyLayouts();
@@ -70,8 +68,10 @@ struct ListIndex {
     KeyIndex tree;
 };
 
-// A missing index file is made empty.
+// Marks the list in use; whoever changes records calls it first. A missing index file is made
+// empty.
 void OpenListIndexes();
+void CloseListIndexes();
 
 // The open indexes fill slots 1 to ListIndexCount.
 int ListIndexCount();
@@ -87,9 +87,6 @@ void SaveRecordKeys();
 // Puts an index's position on one record.
 bool LocateRecordInIndex(int slot, std::string_view key, RecordNumber record);
 
-// "123 N. Main St" becomes "MAIN ST N     123", in the same length.
-void BuildStreetIndexKey(std::string& text);
-
 // --- Records
 
 enum class RecordState { Active, Hidden, Free };
@@ -103,9 +100,10 @@ inline bool IsRecordHidden() {
 void ClearRecord(Record& record);
 
 // Notes an action and today's date in RecordBuffer. Does nothing unless the layout is date-stamped.
+// Adding and changing leave this to their callers.
 void StampRecord(LastAction action);
 
-// Reads a record into RecordBuffer and makes it CurrentRecNo.
+// Reads a record into RecordBuffer and makes it CurrentRecNo. Number 0 gives a cleared record.
 void ReadListRecord(RecordNumber number);
 
 // Adds RecordBuffer and its keys. 0, after telling the operator, when the list is full.
@@ -118,7 +116,7 @@ struct MovedKeys {
 };
 
 // Writes RecordBuffer over a record, and moves the keys that differ from those of the record as it
-// was stored. A free slot is left alone.
+// was stored. The record stays as active or hidden as it was; a free slot is left alone.
 MovedKeys WriteChangedRecord(RecordNumber number);
 
 // Hides or shows the record whose image is in RecordBuffer. False when there was nothing to do.

@@ -1,6 +1,7 @@
 // One list record in memory.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -31,8 +32,15 @@ struct RecordPrefix {
     PackedDate added;
     PackedDate changed;
     Unused<2> unused8{};
+
+    bool IsFree() const { return status != Active && status != Hidden; }
 };
 static_assert(sizeof(RecordPrefix) == 10);
+
+// The bytes in front of the first field of a native record.
+constexpr int PrefixLength(bool dateStamped) {
+    return dateStamped ? sizeof(RecordPrefix) : sizeof(RecordPrefix::status);
+}
 
 // The first byte of a dBase record.
 inline constexpr char DbaseActive = ' ';

@@ -4,10 +4,12 @@
 // data-access error report.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "datastore/record.h"
+#include "datastore/store_error.h"
 #include "platform/files.h"
 #include "platform/scope.h"
 
@@ -26,30 +28,50 @@ struct StoreFormat {
     int recordLength = 0;
     bool dbase = false;
     int dbaseHeaderLength = 0;
+    bool indexPages =
+        false;  // the file is mapped, and while it is open may be longer than its pages
 };
+
+// The numbers above this one mean hidden and none.
+inline constexpr RecordNumber MaxRecordNumber = RecordPrefix::Hidden - 1;
 
 class RecordStore : Pinned {
 public:
     // Both lock the file against other programs. Opening a file that is shorter than one record
-    // gives ReadPastEnd; creating empties whatever is there.
+    // gives ReadPastEnd, and a dBase file whose header disagrees with `format` InvalidData.
+    // Creating empties whatever is there.
     DosError OpenRecordFile(std::string_view name, const StoreFormat& format);
-    DosError CreateRecordFile(std::string_view name, int recordLength);
+    DosError CreateRecordFile(std::string_view name, const StoreFormat& format);
+    DosError CreateRecordFile(std::string_view name, int recordLength) {
+        return CreateRecordFile(name, StoreFormat{recordLength});
+    }
 
     // Both write the header, and do nothing on a closed store.
     void FlushRecordFile();
     void CloseRecordFile();
 
-    bool IsOpen() const;
+    bool IsOpen() const { return file_.IsOpen(); }
+    int RecordSize() const { return recordSize_; }
 
-    // The buffers hold at least one record; only that much of them is moved.
+    // The buffers hold at least one record; only that much of them is moved. A number past the
+    // last record is a failure.
     void ReadStoreRecord(RecordNumber number, Bytes record);
     void WriteStoreRecord(RecordNumber number, ConstBytes record);
 
-    // Takes the most recently freed slot, or appends.
+    // Reads by way of a large block that starts at `number`, unless the last block holds it. Until
+    // the block is dropped, every read and write of its records goes through it.
+    void ReadAhead(RecordNumber number, Bytes record);
+    void DropReadAhead();
+
+    // Takes the most recently freed slot, or appends. A slot in use is never taken, whatever the
+    // free chain says.
     RecordNumber AddStoreRecord(ConstBytes record);
 
     // Puts a native record on the free chain; marks a dBase record with "*".
     void FreeStoreRecord(RecordNumber number);
+
+    // Empties the free chain, for a pass that frees every unused slot anew.
+    void ForgetFreeChain();
 
     // The number that the next added record will get.
     RecordNumber NextAddRecNo();
@@ -57,13 +79,53 @@ public:
     // Record numbers have run out; adding would be an error.
     bool IsFull();
 
-    RecordNumber RecordSlotCount() const;  // record 0 and free slots included
+    RecordNumber RecordSlotCount() const { return slotCount_; }  // record 0 and free slots included
     RecordNumber LastRecord() const { return RecordSlotCount() - 1; }
     RecordNumber UsedRecordCount() const;  // active and hidden
     RecordNumber FreeRecordCount() const { return LastRecord() - UsedRecordCount(); }
-};
 
-// The data-access error report: shows the error, waits for Return, logs it and halts.
-[[noreturn]] void ReportStoreError(DosError error, std::string_view fileName, RecordNumber record);
+    RecordNumber RootPage() const { return header_.rootPage; }
+    void SetRootPage(RecordNumber page);
+
+    // The data-access error report for this file.
+    [[noreturn]] void Fail(DosError error, RecordNumber number) const;
+
+private:
+    struct Block {
+        std::vector<char> bytes;
+        RecordNumber first = 0;
+        RecordNumber count = 0;
+    };
+
+    DosError Attach(std::string_view name, const StoreFormat& format, OpenMode mode);
+    DosError LoadHeader();
+    DosError LoadDbaseHeader(std::uint64_t fileSize);
+    DosError WriteHeader();
+    DosError FinishFile();
+    DosError Detach();
+
+    void Check(DosError error, RecordNumber number) const;
+    void CheckNumber(RecordNumber number) const;
+    std::uint64_t OffsetOf(RecordNumber number) const;
+    Bytes InMemory(RecordNumber number);
+    DosError Put(RecordNumber number, ConstBytes record);
+    RecordNumber Append(ConstBytes record);
+    void MakeRoomFor(RecordNumber number);
+
+    bool HasFreeSlot();
+    bool FreeHeadIsSound();
+    void RelinkFreeRecords();
+
+    File file_;
+    FileMapping mapping_;
+    StoreFormat format_;
+    StoreHeader header_;
+    int recordSize_ = 0;
+    RecordNumber slotCount_ = 1;
+    RecordNumber capacity_ = MaxRecordNumber;
+    bool modified_ = false;
+    Block block_;
+    Record work_;
+};
 
 }  // namespace lettrova

@@ -82,6 +82,7 @@ void OpenCurrentList() {
     MarkGeneratedFieldsSkipped();
     OpenMainWindow();
     OpenListIndexes();
+    WarnOfStaleIndexes();
     ReturnToLastRecord();
 
     Session = {};
