@@ -104,7 +104,7 @@ bool LoadListLayout() {
     // The entry that stands for no list is all zeros.
     if (CurrentList.layout < 0 || CurrentList.recordLength <= 0) {
         ListLayout = {};
-        ShowMessage(Message::ListNeedsLayout, CurrentList.description);
+        ShowMessage(Message::ListWithoutLayout, CurrentList.description);
         return false;
     }
     ListLayout = LoadScreen(LayoutFiles, CurrentList.layout);
