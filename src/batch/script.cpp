@@ -83,10 +83,13 @@ bool OpenBatchScript() {
     return true;
 }
 
+bool StartsSection(std::string_view line, std::string_view section) {
+    return UpperCaseAscii(IsPrintSide() ? WithoutOuterBlanks(line) : line) == section;
+}
+
 bool ReadUpToSection(std::string_view section) {
     while (!AtEndOfScript()) {
-        const std::string line = UpperCaseAscii(Script.lines[Script.linesRead++]);
-        if ((IsPrintSide() ? WithoutOuterBlanks(line) : line) == section)
+        if (StartsSection(Script.lines[Script.linesRead++], section))
             return true;
     }
     return false;
@@ -166,6 +169,11 @@ void FindScriptSection(std::string_view section) {
     } else {
         AbandonStart(Concat(section, " Not Found"));
     }
+}
+
+bool ScriptHasSection(std::string_view section) {
+    return std::ranges::any_of(Script.lines,
+                               [section](auto& line) { return StartsSection(line, section); });
 }
 
 void SkipScriptLines(int line) {

@@ -41,6 +41,9 @@ void CopyBatchScript(std::string_view name, std::string_view section);
 // Starts a section such as "[MAINT]". BatchRunning tells whether it was found.
 void FindScriptSection(std::string_view section);
 
+// Whether the script that is running has such a section.
+bool ScriptHasSection(std::string_view section);
+
 // Passes over lines, without running them, until `line` lines of the script have been read.
 void SkipScriptLines(int line);
 int ScriptLineNumber();

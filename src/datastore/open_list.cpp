@@ -62,17 +62,6 @@ void ExplainOpenFailure(DosError error, std::string_view name) {
         ShowMessage(Message::ListFileWillNotOpen, Concat(name, ": ", DescribeDosError(error)));
 }
 
-// The mark is on the disk before any index changes.
-void MarkListInUse() {
-    if (State.marked)
-        return;
-    CurrentList.inUse = true;
-    WriteListEntry(State.number);
-    State.marked = true;
-    Require(CommitListDirectory(), DirectoryFileName);
-    CloseListDirectory();
-}
-
 void ReleaseMark() {
     CurrentList.inUse = IndexesAreStale();
     const DosError error = StoreListEntry(State.number, CurrentList);
@@ -148,6 +137,17 @@ void UpdateListCounts() {
 }
 
 // --- The in-use mark
+
+// The mark is on the disk before any index changes.
+void MarkListInUse() {
+    if (State.marked)
+        return;
+    CurrentList.inUse = true;
+    WriteListEntry(State.number);
+    State.marked = true;
+    Require(CommitListDirectory(), DirectoryFileName);
+    CloseListDirectory();
+}
 
 bool IndexesAreStale() {
     return State.stale || StoreHasFailed;

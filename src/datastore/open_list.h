@@ -47,6 +47,9 @@ void UpdateListCounts();
 // means stale indexes to the next program, after a kill, after a data-access error, and whenever
 // the indexes are known to be stale. Only a rebuild ends that.
 
+// For a program that works on the list without opening its indexes.
+void MarkListInUse();
+
 // The open list was found marked, an index file was missing, or a key was not where it belonged.
 bool IndexesAreStale();
 

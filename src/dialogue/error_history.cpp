@@ -18,7 +18,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr std::string_view HistoryFileName = "ERROR.HST";
 constexpr int MaxProgramPathLength = 40;
 constexpr Area ReportArea{1, 20, ScreenColumns, 6};
 constexpr Attribute ReportColours{White, Red};

@@ -7,6 +7,8 @@
 
 namespace lettrova {
 
+inline constexpr std::string_view HistoryFileName = "ERROR.HST";
+
 // Begins every line of the history file.
 inline constexpr std::string_view VersionText = "7.35d";
 
