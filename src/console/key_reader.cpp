@@ -170,6 +170,10 @@ Key PollKey() {
     return KeyReader.lastKey;
 }
 
+Key PeekKey() {
+    return MapKeystroke(PeekKeystroke().value_or(Keystroke{}));
+}
+
 Key WaitForKeyOrTick() {
     const int ticks = KeyReader.clockTicks;
     while (PollKey() == Key::None) {

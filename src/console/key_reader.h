@@ -42,6 +42,9 @@ void ForgetMouseMotion();
 // Never waits; Key::None when there is nothing to report.
 Key PollKey();
 
+// The key that is waiting, or Key::None. It stays for the next poll.
+Key PeekKey();
+
 // Sleeps until there is a key. With no terminal, ends the run through HaltUnanswered.
 Key WaitForKey();
 

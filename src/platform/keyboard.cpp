@@ -92,6 +92,10 @@ bool IsKeyWaiting() {
     return HasKey();
 }
 
+std::optional<Keystroke> PeekKeystroke() {
+    return IsKeyWaiting() ? State.waiting : std::nullopt;
+}
+
 Keystroke ReadKeystroke() {
     while (!HasKey() && HasTerminal()) {
         State.mouseHasNews = false;

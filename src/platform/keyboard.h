@@ -18,6 +18,9 @@ struct Keystroke {
 // Costs no system call on most calls, so a job may ask once a record or once a comparison.
 bool IsKeyWaiting();
 
+// The key that is waiting, which stays there.
+std::optional<Keystroke> PeekKeystroke();
+
 // Sleeps until a key comes. With no terminal none ever will, and the program halts with Failure.
 Keystroke ReadKeystroke();
 

@@ -19,8 +19,9 @@ void Output::Declare(const Block& block, std::string_view scope, std::string_vie
 
 Output Compile(std::span<const Block> blocks) {
     const std::map<std::string, void (*)(const Block&, Output&)> compilers = {
-        {"message", CompileMessage}, {"menu", CompileMenu},           {"screen", CompileScreen},
-        {"masks", CompileMasks},     {"directory", CompileDirectory}, {"empty", CompileEmptyFile},
+        {"message", CompileMessage}, {"printer", CompilePrinter}, {"menu", CompileMenu},
+        {"screen", CompileScreen},   {"masks", CompileMasks},     {"directory", CompileDirectory},
+        {"empty", CompileEmptyFile},
     };
     Output output;
     for (const Block& block : blocks) {

@@ -41,6 +41,7 @@ void CompileMessage(const Block& block, Output& output);
 void CompileMenu(const Block& block, Output& output);
 void CompileScreen(const Block& block, Output& output);
 void CompileMasks(const Block& block, Output& output);
+void CompilePrinter(const Block& block, Output& output);
 void CompileDirectory(const Block& block, Output& output);
 void CompileEmptyFile(const Block& block, Output& output);
 
