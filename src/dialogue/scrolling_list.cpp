@@ -21,13 +21,9 @@ void ScrollingList::MoveTo(int entry) {
     top_ = std::max(top_, 0);
 }
 
-void ScrollingList::MoveTo(int entry, int top) {
-    top_ = std::max(top, 0);
-    MoveTo(entry);
-}
-
 void ScrollingList::TurnPage(int entries) {
-    MoveTo(current_ + entries, std::min(top_ + entries, count_ - PageSize()));
+    top_ = std::clamp(top_ + entries, 0, std::max(count_ - PageSize(), 0));
+    MoveTo(current_ + entries);
 }
 
 void ScrollingList::SetCount(int count) {

@@ -19,9 +19,6 @@ public:
     void MoveTo(int entry);
     void SetCount(int count);
 
-    // As MoveTo, from a page that starts at `top`.
-    void MoveTo(int entry, int top);
-
     // Moves the current entry and the page alike, but not beyond the last full page.
     void TurnPage(int entries);
 

@@ -5,6 +5,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "datastore/field_values.h"
+#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "fields/layout_fields.h"
 
@@ -28,6 +29,7 @@ void AdvanceCounter() {
         return;
     const std::int32_t value = ParseNumber(GetRecordFieldText(*CounterField));
     NextCounterValue = value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value;
+    CurrentList.counter = NextCounterValue;  // stored even if the program is stopped
 }
 
 }  // namespace lettrova

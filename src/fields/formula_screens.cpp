@@ -3,29 +3,22 @@
 #include <functional>
 
 #include "console/text.h"
-#include "datastore/field_values.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/list_pass.h"
+#include "datastore/open_list.h"
 #include "dialogue/help.h"
 #include "dialogue/message.h"
-#include "entry/field_editor.h"
-#include "entry/record_screen.h"
 #include "fields/calculated_fields.h"
 #include "fields/field_pickers.h"
 #include "fields/formula_entry.h"
+#include "select/selection.h"
 #include "texts/common.h"
 #include "texts/fields.h"
 
 namespace lettrova {
 
 namespace {
-
-FieldNumbers CircularFields() {
-    return InputFieldsWhere(ListLayout, [](const FieldDescriptor& field) {
-        return field.type == FieldType::Calculated && field.circular;
-    });
-}
 
 void ChangeSelectedRecords(std::string_view title, const std::function<void()>& change) {
     const ScopedKeyBar keyBar;
@@ -35,7 +28,7 @@ void ChangeSelectedRecords(std::string_view title, const std::function<void()>& 
     const RecordNumber shown = CurrentRecNo;
     ListPass pass(title);
     for (RecordNumber number : pass) {
-        if (StateOf(RecordBuffer) != RecordState::Active) {
+        if (!RecordPassesSelection()) {
             pass.Bypass();
             continue;
         }
@@ -51,7 +44,7 @@ void ChangeSelectedRecords(std::string_view title, const std::function<void()>& 
 
 void RecalcAllRecords() {
     const CircularFormulas circular =
-        !CircularFields().empty() && AskYesNo(Message::RecalculateCircular)
+        !CircularFields(ListLayout).empty() && AskYesNo(Message::RecalculateCircular)
             ? CircularFormulas::Include
             : CircularFormulas::Skip;
     ChangeSelectedRecords("Recalculating Formulas",
@@ -121,17 +114,6 @@ void RunFormulaKeys(const FieldNumbers& calculated) {
     }
 }
 
-Key EditStartValue(const FieldDescriptor& field) {
-    FieldDescriptor input = field;
-    input.text = GetRecordFieldText(field);
-    input.colours.background = Brown;
-    input.fieldClass = FieldClass::Number;
-    const Key key = EditField(input);
-    if (key != Key::F10)
-        StoreFieldBytes(field, input.text, '\0', RecordBuffer);
-    return key;
-}
-
 }  // namespace
 
 void FormulaEntryScreen() {
@@ -145,23 +127,6 @@ void FormulaEntryScreen() {
     PaintVariableLetters(ListLayout);
     RunFormulaKeys(calculated);
     MarkCalculatedFieldsSkipped(ListLayout);
-}
-
-void EnterCircularStartValues() {
-    MarkCalculatedFieldsSkipped(ListLayout);
-    const FieldNumbers circular = CircularFields();
-    if (circular.empty())
-        return;
-
-    FieldNumber current = circular.front();
-    while (true) {
-        const Key key = EditStartValue(ListLayout.GetField(current));
-        if (key == Key::Enter || key == Key::F2 || key == Key::F10)
-            break;
-        current =
-            StepAmong(circular, current, key == Key::Up ? Direction::Backward : Direction::Forward);
-    }
-    ShowRecord();
 }
 
 }  // namespace lettrova

@@ -118,6 +118,12 @@ char LastVariableLetter(const Screen& layout) {
     return VariableLetter(std::min(count, MaxVariables) - 1);
 }
 
+FieldNumbers CircularFields(const Screen& layout) {
+    return InputFieldsWhere(layout, [](const FieldDescriptor& field) {
+        return field.type == FieldType::Calculated && field.circular;
+    });
+}
+
 std::string_view FormulaOf(const FieldDescriptor& field) {
     return field.text == NoFormulaYet ? std::string_view() : WithoutTrailingBlanks(field.text);
 }

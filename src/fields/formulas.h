@@ -28,6 +28,8 @@ char LastVariableLetter(const Screen& layout);
 
 // --- Values
 
+FieldNumbers CircularFields(const Screen& layout);
+
 // Empty for a field that has none yet.
 std::string_view FormulaOf(const FieldDescriptor& field);
 

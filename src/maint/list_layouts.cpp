@@ -9,59 +9,26 @@
 #include "dialogue/message.h"
 #include "dialogue/window.h"
 #include "fields/change_types.h"
+#include "fields/layout_change.h"
 #include "maint/passwords.h"
-#include "platform/files.h"
 #include "texts/lists.h"
 
 namespace lettrova::maint {
 
 namespace {
 
-// Asks the file, since the entry's counts are stale after a crash. A list whose disk is not there
-// now is taken at its word.
-bool HoldsRecords() {
-    FileInfo file;
-    if (CurrentList.dbase || Failed(GetFileInfo(ListDataFile(), file)))
-        return CurrentList.dbase || CurrentList.recordCount > 0;
-    return std::cmp_greater(file.size, +CurrentList.recordLength);
-}
-
-bool SuitsRecords(const WindowRecord& offered, const WindowRecord& present) {
-    if (offered.forDbase != CurrentList.dbase)
-        return false;
-    return !HoldsRecords() || (offered.recordLength == CurrentList.recordLength &&
-                               offered.dateStamped == present.dateStamped);
-}
-
-// Indexes name their fields by number, which in another layout may be other bytes of the record.
-bool KeepsIndexKeys(const Screen& offered, const Screen& present) {
-    const auto unmoved = [&](const IndexPartDef& part) {
-        const FieldDescriptor& before = present.GetField(part.field);
-        const FieldDescriptor& after = offered.GetField(part.field);
-        return part.field == 0 || (after.IsInput() && after.offset == before.offset &&
-                                   after.width == before.width && after.type == before.type);
-    };
-    return std::ranges::all_of(CurrentList.indexes, [&](const IndexParts& parts) {
-        return std::ranges::all_of(parts, unmoved);
-    });
-}
-
 void AssignLayout(const Screen& offered, int layoutNumber, int listNumber) {
     if (offered.damaged || layoutNumber == CurrentList.layout || !ListPasswordOk())
         return;
     const Screen present = LoadScreen(LayoutFiles, CurrentList.layout);
-    if (!SuitsRecords(offered.window, present.window)) {
+    if (!LayoutSuitsRecords(offered.window)) {
         ShowMessage(Message::LayoutWouldGarble);
         return;
     }
 
-    // An empty data file is a header as long as the old record.
-    if (offered.window.recordLength != CurrentList.recordLength)
-        static_cast<void>(DeleteFile(ListDataFile()));
     const bool keysMove = !KeepsIndexKeys(offered, present);
     CurrentList.inUse = CurrentList.inUse || keysMove;
-    CurrentList.layout = static_cast<std::int16_t>(layoutNumber);
-    CurrentList.recordLength = offered.window.recordLength;
+    AdoptLayout(offered.window, layoutNumber);
     WriteListEntry(listNumber);
     if (keysMove)
         ShowMessage(Message::IndexesNeedRedefining);

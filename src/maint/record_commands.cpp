@@ -6,6 +6,8 @@
 #include "datastore/status_file.h"
 #include "entry/entry_checks.h"
 #include "entry/form.h"
+#include "fields/calculated_fields.h"
+#include "fields/match_codes.h"
 
 namespace lettrova::maint {
 
@@ -14,6 +16,10 @@ std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
         if (const std::optional<FieldNumber> refused = CheckCityState(CityCheck::BeforeSaving))
             return refused;
     }
+
+    RebuildRecordMatchCodes();
+    if (ListLayout.window.hasFormulas && !EvaluateRecordFormulas(CircularFormulas::Skip))
+        return FirstInputField(ListLayout);
 
     if (saving == Saving::NewRecord) {
         StampRecord(LastAction::Added);

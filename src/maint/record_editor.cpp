@@ -16,6 +16,9 @@
 #include "entry/field_editor.h"
 #include "entry/form.h"
 #include "entry/record_screen.h"
+#include "fields/calculated_fields.h"
+#include "fields/counter_field.h"
+#include "fields/formula_screens.h"
 #include "maint/record_commands.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
@@ -43,6 +46,12 @@ void CopyRepeatFields() {
         ShowRecord();
 }
 
+void WorkOutFormulas() {
+    CircularQuestionSettled = true;
+    EvaluateRecordFormulas(CircularFormulas::Include);
+    ShowRecord();
+}
+
 class RecordEdit {
 public:
     explicit RecordEdit(FieldNumber first) : number_(first) {}
@@ -52,6 +61,10 @@ public:
             Key key = EditCurrentField();
             if (key == Key::CtrlF10)
                 CaptureZipField();
+            else if (key == Key::F8 && ListLayout.window.hasFormulas)
+                WorkOutFormulas();
+            else if (key == Key::F9 && ListLayout.window.hasFormulas)
+                EnterCircularStartValues();
             else if (key != Key::F2 && key != Key::F10)
                 key = MoveOn(key);
             if (key == Key::F2 || (key == Key::F10 && MayAbandon()))
@@ -166,6 +179,7 @@ bool DiskHasNoRoom() {
 Key RunSaveMenu(std::optional<FieldNumber> resume) {
     // After a refused save, what was typed is still unsaved.
     Editor.recordChanged = resume.has_value();
+    CircularQuestionSettled = false;
     if (!resume)
         CopyRepeatFields();
     EditEndKey = RecordEdit(resume.value_or(FirstInputField(ListLayout))).Run();
@@ -181,10 +195,12 @@ void RunAddEntry(Adding adding) {
         ClearRecord(RecordBuffer);
         StampRecord(LastAction::Added);
         CurrentRecNo = ListFile.NextAddRecNo();
+        StampCounterField();
         const RecordNumber slots = ListFile.RecordSlotCount();
         if (!EditAndSave(Saving::NewRecord))
             break;
 
+        AdvanceCounter();
         toShow = CurrentRecNo;
         if (ListFile.RecordSlotCount() > slots && (slots + 1) % RecordsBetweenFlushes == 0)
             FlushListFiles();

@@ -16,6 +16,7 @@
 #include "dialogue/window.h"
 #include "entry/entry_checks.h"
 #include "entry/record_screen.h"
+#include "fields/counter_field.h"
 #include "maint/main_menu.h"
 #include "platform/program.h"
 #include "texts/common.h"
@@ -78,6 +79,8 @@ void OpenCurrentList() {
 
     SendCityFieldWidth(ListLayout);
     OpenZipSession(ListLayout);
+    FindCounterField();
+    NextCounterValue = CurrentList.counter;
     AllowHyphenInDbaseZip();
     MarkGeneratedFieldsSkipped();
     OpenMainWindow();
@@ -91,6 +94,7 @@ void OpenCurrentList() {
 
 void CloseCurrentList() {
     CurrentList.lastCurrentRecord = CurrentRecNo;
+    CurrentList.counter = NextCounterValue;
     CloseListFiles();
     CloseZipSession();
 
