@@ -146,8 +146,8 @@ DirectoryChoice ChooseLookupTable() {
 
     NameList list("List of Defined Directory Tables", std::move(names), NoEntry);
     while (true) {
-        switch (list.Wait("LOOKUP LAYOUT", {{ChoiceCode::F2, "Sel LookUp"},
-                                            {ChoiceCode::F3, "Def LookUp"},
+        switch (list.Wait("LOOKUP LAYOUT", {{ChoiceCode::F2, "Sel LookUp "},
+                                            {ChoiceCode::F3, "Def LookUp "},
                                             {ChoiceCode::F4, ""},
                                             {ChoiceCode::F5, ""}})) {
             case ChoiceCode::F2: return {DirectoryAction::Use, list.Current()};

@@ -91,8 +91,8 @@ public:
 
 private:
     void Draw() const {
-        const std::string stretch = Glyphs(U"← → Adjusts Len");
-        const std::string accept = Glyphs(U"<─┘ Accept");
+        const std::string stretch = Glyphs(U"← → Adjusts Len ");
+        const std::string accept = Glyphs(U"<─┘ Accept ");
         SwitchKeyBar(MenuFor(field_.type), {{ChoiceCode::F4, stretch}, {ChoiceCode::F5, accept}});
         canvas_.Draw();
         WriteVideoText(TextWindow.ToScreen({5, 1}), TextWindow.colours, "Field Length :");
