@@ -9,7 +9,7 @@
 #include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
-#include "datastore/record.h"
+#include "datastore/record_store.h"
 #include "entry/list_definition.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -62,7 +62,7 @@ std::string NamesAvailableText() {
         static_cast<std::int64_t>(GetDiskSpace(list.drive).value_or(DiskSpace{}).free);
     const int indexBytes = std::max(7 * list.indexCount + list.totalKeyLength, 0);
     const auto names = [&](int bytesEach) {
-        const std::int64_t numbersLeft = std::max(RecordPrefix::Hidden - 1 - list.recordCount, 0);
+        const std::int64_t numbersLeft = std::max(MaxRecordNumber - list.recordCount, 0);
         return FormatLongCommasTrimmed(std::min(list.deletedCount + free / bytesEach, numbersLeft));
     };
     return Concat(names(list.recordLength + 2 * indexBytes), '-',

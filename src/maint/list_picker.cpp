@@ -15,6 +15,7 @@
 #include "dialogue/message.h"
 #include "dialogue/script_answers.h"
 #include "entry/form.h"
+#include "maint/layout_description.h"
 #include "maint/list_layouts.h"
 #include "maint/passwords.h"
 #include "texts/common.h"
@@ -164,7 +165,9 @@ void ListPicker::Move(ChoiceCode choice) {
 void ListPicker::RunLayoutCommand(ChoiceCode choice) {
     if (choice == ChoiceCode::F4)
         ViewLayouts(page_.Current());
-    else if (choice == ChoiceCode::F7)
+    else if (choice == ChoiceCode::F5)
+        PrintLayoutDescription();
+    else
         ChangeHeader();
 }
 

@@ -13,12 +13,16 @@
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
 #include "dialogue/script_answers.h"
+#include "entry/list_info.h"
 #include "entry/record_screen.h"
 #include "maint/find_screen.h"
+#include "maint/list_picker.h"
 #include "maint/record_commands.h"
 #include "maint/record_editor.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
+#include "print/destination.h"
+#include "print/print_job.h"
 #include "texts/maint.h"
 #include "zipclient/record_coder.h"
 
@@ -45,6 +49,14 @@ void CodeAndSaveRecord() {
     const ScopedValue checkAtEntry(CurrentList.checkZipAtEntry, false);
     if (CodeCurrentRecord() != ZipResult::NotTried)
         SaveCurrentRecord(Saving::Change);
+}
+
+void SwitchList() {
+    CloseCurrentList();
+    CloseDestinationFile();
+    CloseDeviceOutput();
+    RunListPicker();
+    OpenCurrentList();
 }
 
 void Toggle(Flag& flag) {
@@ -82,9 +94,14 @@ void RunChoice(ChoiceCode choice) {
             if (ListHasRecords())
                 FindByIndex();
             break;
+        case ChoiceCode::F6: SwitchList(); break;
         case ChoiceCode::F7:
             if (HasCurrentRecord())
                 DeleteOrHideRecord();
+            break;
+        case ChoiceCode::F9:
+            UpdateListCounts();
+            ShowListInfo();
             break;
         case ChoiceCode::F10: Session.nextProgram = MenuProgram; break;
         case ChoiceCode::Home: GoToFirstRecord(Direction::Forward); break;

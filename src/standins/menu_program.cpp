@@ -13,6 +13,7 @@
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "dialogue/choice.h"
+#include "dialogue/error_history.h"
 #include "dialogue/help.h"
 #include "dialogue/message.h"
 #include "dialogue/script_answers.h"
@@ -190,6 +191,7 @@ void ResumeScript() {
 }  // namespace
 
 void RunMenuProgram() {
+    InstallInternalErrorHandler();
     InitDataStore();
     InitBatchScript({ScriptDialect::PrintSide});
     const std::vector<std::string> refusedSettings = ApplyHomeSettings(Directory);
@@ -200,6 +202,8 @@ void RunMenuProgram() {
     screen.Draw();
     for (const std::string& setting : refusedSettings)
         ShowMessage(Message::SettingNotUnderstood, setting);
+    if (!refusedSettings.empty() && !HasTerminal())
+        Leave();  // nobody has seen that the output may go astray
     // A name still in the slot is one that the launcher could not start.
     if (const std::optional<std::string> program = TakeNextProgram())
         ShowMessage(Message::ProgramMissing, *program);

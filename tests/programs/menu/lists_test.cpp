@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "datastore/list_directory.h"
+#include "listmaker/list_check.h"
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using listmaker::FindListFault;
+
+ListEntry StoredEntry(int number) {
+    LoadListDirectory();
+    return ReadListEntry(number);
+}
+
+int StoredCurrentList() {
+    LoadListDirectory();
+    return Directory.currentList;
+}
+
+TEST(MainMenu, TheDemoOpensOnItsMembersAndSwitchesLists) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home);
+    terminal.WaitFor("298 records");
+    terminal.Send("{Enter}", "Last Name");
+    terminal.Send("{F9}", "Number Of Records > 298");
+    terminal.Send(" ", "F6List");
+    terminal.Send("{F6}", "F2Select");
+    terminal.Send("{Down}", "SUPPLIERS");
+    terminal.Send("{F2}", "Foldwright Envelopes");
+    terminal.Send("{F10}", "8 records");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_EQ(StoredCurrentList(), 2);
+    EXPECT_EQ(FindListFault(1), "");
+    EXPECT_EQ(FindListFault(2), "");
+}
+
+TEST(MainMenu, PrintsALayoutDescription) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home);
+    terminal.WaitFor("F3Records");
+    terminal.Send("{F2}", "F5Print");
+    terminal.Send("{F5}");
+    terminal.Send("{F3}", "F2Save");
+
+    const std::string printout = home.Read("ports/LPT1");
+    for (const char* line : {"Layout Name: Members",
+                             "  8 Address                             80     34   Delivery Address",
+                             "  Secondary          ZIP                               9\r\n",
+                             "Members                       C:MEMBERS\r\n"})
+        EXPECT_THAT(printout, testing::HasSubstr(line));
+}
+
+TEST(MainMenu, ANewHomeLeadsToItsFirstList) {
+    const TestHome home;
+    Terminal terminal(home);
+    terminal.WaitFor("NO LISTS DEFINED");
+    terminal.Send("{F3}", "No list has been chosen");
+    terminal.Send("{Enter}", "F3Records");
+    terminal.Send("{Enter}", "F2Save");
+    terminal.Send("Donors{Enter}{Enter}../x{F2}", "File Name is taken, or not allowed");
+    terminal.Send("{Enter}", "F2Save");
+    terminal.Send("{Ctrl-Y}d{Ctrl-Y}onors{Enter}{Enter}sesame");
+    terminal.Send("{Up}\\typed", "\\typed");
+    EXPECT_FALSE(terminal.Shows("esame"));
+    terminal.Send("{Ctrl-Y}{F2}");
+    terminal.WaitUntilGone("F2Save");
+
+    const ListEntry list = StoredEntry(1);
+    EXPECT_EQ(Directory.listCount, 1);
+    EXPECT_EQ(Directory.currentList, 1);
+    EXPECT_EQ(list.description.view(), "Donors");
+    EXPECT_EQ(ListDataFile(list), "C:DONORS.DAT");
+    EXPECT_EQ(list.password.view(), "SESAME");
+    EXPECT_LT(list.layout, 0);
+}
+
+// List 1 is guarded and holds records; 2 has a longer record; 3 has the length of 1, in other
+// fields, and is the current list.
+class GuardedList : public testing::Test {
+protected:
+    GuardedList() {
+        listmaker::MakeList({.description = "Guarded",
+                             .fileName = "ONE",
+                             .fields = {{"Name", FieldType::Text, 20}},
+                             .indexes = {{{"Name"}}},
+                             .records = {{"Ames"}}});
+        CurrentList.password = "SESAME";
+        WriteListEntry(1);
+        listmaker::MakeList({.description = "Longer",
+                             .fileName = "TWO",
+                             .fields = {{"Long", FieldType::Text, 30}}});
+        listmaker::MakeList(
+            {.description = "Split",
+             .fileName = "THREE",
+             .fields = {{"Code", FieldType::Text, 5}, {"Rest", FieldType::Text, 15}}});
+    }
+
+    static void HighlightGuarded(Terminal& terminal) {
+        terminal.WaitFor("F3Records");
+        terminal.Send("{F2}", "F2Select");
+        terminal.Send("a", "GUARDED");
+    }
+
+    TestHome home;
+};
+
+TEST_F(GuardedList, HasThreeTries) {
+    Terminal terminal(home);
+    HighlightGuarded(terminal);
+    terminal.Send("{F2}", "Enter Password");
+    for (const char* wrong : {"{Enter}", "guess{Enter}"}) {  // an unset master matches nothing
+        terminal.Send(wrong, "Try again");
+        terminal.Send("{Enter}", "Enter Password");
+    }
+    terminal.Send("guess{Enter}", "stays closed");
+    terminal.Send("{Enter}", "F2Select");
+    EXPECT_EQ(StoredCurrentList(), 3);
+
+    terminal.Send("{F2}", "Enter Password");
+    terminal.Send("sesame{Enter}", "F3Records");
+    EXPECT_EQ(StoredCurrentList(), 1);
+}
+
+TEST_F(GuardedList, EveryWayToAlterItAsks) {
+    const std::string before = home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader));
+    Terminal terminal(home);
+    HighlightGuarded(terminal);
+    for (const char* keys : {"{F7}a", "{F7}b", "{F7}c", "{F4}++*"}) {
+        terminal.Send(keys, "Enter Password");
+        terminal.Send("{F10}", "F8Search");
+    }
+    EXPECT_EQ(home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader)), before);
+}
+
+TEST_F(GuardedList, AsksWithoutALayoutToo) {
+    LoadListEntry(1);
+    CurrentList.layout = -1;
+    WriteListEntry(1);
+    Terminal terminal(home);
+    HighlightGuarded(terminal);
+    terminal.Send("{F4}", "current list anyway");
+    terminal.Send("y", "Enter Password");
+    terminal.Send("{F10}", "F8Search");
+    EXPECT_EQ(StoredCurrentList(), 3);
+}
+
+TEST_F(GuardedList, OpensToTheManagerAndTheMaster) {
+    home.Set("passwords", "manager", "boss");
+    home.Set("passwords", "master", "246810");
+    Terminal terminal(home);
+    HighlightGuarded(terminal);
+    terminal.Send("{F7}a", "Enter Manager Password");
+    terminal.Send("sesame{Enter}", "not the manager password");
+    terminal.Send("{Enter}", "F8Search");
+    terminal.Send("{F7}c", "Enter Password");
+    terminal.Send("Boss{Enter}", "   OFF");
+    terminal.Send("{F7}a", "Enter Manager Password");
+    terminal.Send("246810{Enter}", "F2Save");
+    terminal.Send("{Ctrl-Y}longer{F2}", "Another list has that");
+    terminal.Send("{Enter}", "F2Save");
+    terminal.Send("{Ctrl-Y}Open{End}not needed{F2}", "Not Needed");
+
+    EXPECT_EQ(StoredEntry(1).description.view(), "Open");
+    EXPECT_TRUE(StoredEntry(1).password.empty());
+    EXPECT_EQ(StoredEntry(3).description.view(), "Split");
+}
+
+TEST_F(GuardedList, TakesOnlyALayoutThatFitsItsRecords) {
+    Terminal terminal(home);
+    HighlightGuarded(terminal);
+    terminal.Send("{F4}+*", "Enter Password");
+    terminal.Send("sesame{Enter}", "does not fit");
+    terminal.Send("{Enter}", "F8Search");
+    EXPECT_EQ(FindListFault(1), "");
+
+    terminal.Send("{F4}++*", "Enter Password");
+    terminal.Send("sesame{Enter}", "Redefine the indexes");
+    terminal.Send("{Enter}", "F8Search");
+    EXPECT_EQ(StoredEntry(1).layout, 2);
+    EXPECT_TRUE(StoredEntry(1).inUse);
+
+    // An empty list takes any length.
+    terminal.Send("{F8}", "Enter Description");
+    terminal.Send("lon*{Enter}", "Record Length     > 33");
+    terminal.Send("{F4}-*", "Record Length     > 23");
+    terminal.Send("{F2}", "F3Records");
+    terminal.Send("{F3}", "F2Add");
+    terminal.Send("{F10}", "0 records");
+    EXPECT_EQ(FindListFault(2), "");
+}
+
+}  // namespace
+}  // namespace lettrova::test

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "datastore/list_directory.h"
+#include "listmaker/list_check.h"
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(MenuScript, ExitAloneSetsUpANewHome) {
+    const TestHome parent;
+    parent.Write("./setup.scp", "[MAIN]\nDO EXIT\n");
+    const RunResult run = RunCommand({BuiltProgram("lettrova"), "--home", parent.Path("./new"),
+                                      "--script", parent.Path("./setup.scp")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(parent.Exists("new/C/LETTROV/QX-DIR.3"));
+    EXPECT_TRUE(parent.Exists("new/resident/zip-codes.tsv"));
+}
+
+class DemoScript : public testing::Test {
+protected:
+    DemoScript() {
+        LoadListDirectory();
+        LoadListEntry(Suppliers);
+        CurrentList.password = "SESAME";
+        WriteListEntry(Suppliers);
+    }
+
+    // Also checks that no run leaves a script active.
+    RunResult Run(const std::string& script) {
+        RunResult run = RunScript(home, script);
+        LoadListDirectory();
+        EXPECT_FALSE(Directory.batchActive) << script;
+        return run;
+    }
+
+    static constexpr int Members = 1;
+    static constexpr int Suppliers = 2;
+    TestHome home{TestHome::Contents::Demo};
+};
+
+TEST_F(DemoScript, KeepsItsPlaceAcrossHandOffs) {
+    // Far enough down for a line number that one byte cannot hold.
+    const RunResult run =
+        Run("[MAINT]\nDO EXIT\n[MAIN]\nDO MAINT\n" + std::string(300, '\n') +
+            "do change = sup*, password = sesame\nDO MAINT\nDO EXIT\nDO CHANGE=1\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(Directory.currentList, Suppliers);
+    EXPECT_GT(ReadListEntry(Members).lastCurrentRecord, 0);  // maintenance has had both open
+    EXPECT_GT(ReadListEntry(Suppliers).lastCurrentRecord, 0);
+    EXPECT_EQ(listmaker::FindListFault(Members), "");
+}
+
+TEST_F(DemoScript, LoadGoesOnInAnotherScript) {
+    home.Write("NEXT.SCP", "[MAIN]\nDO CHANGE=2 PASSWORD=SESAME\n");
+    EXPECT_EQ(Run("[MAIN]\nDO LOAD=NEXT.SCP\nDO LABELS\n").status, 0);
+    EXPECT_EQ(Directory.currentList, Suppliers);
+}
+
+TEST_F(DemoScript, AStepThatFailsStopsTheRun) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"DO CHANGE=NOBODY", "List Not Found"},
+        {"DO CHANGE=3", "Out of Range"},
+        {"DO CHANGE=2", "Password Refused"},
+        {"DO CHANGE=2 PASSWORD=GUESS", "Password Refused"},
+        {"DO LABELS", "QZ-LABRP.EXE is not installed"},
+        {"DO TOOLS BACKUP", "Not Installed"},
+        {"DO LOAD=NONE.SCP", "NONE.SCP Not Found"},
+    };
+    for (const auto& [line, report] : cases) {
+        const RunResult run = Run("[MAIN]\n" + line + "\nDO CHANGE=2 PASSWORD=SESAME\nDO EXIT\n");
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_THAT(run.errors, HasSubstr(report));
+        EXPECT_THAT(run.errors, Not(HasSubstr("GUESS")));
+        EXPECT_EQ(Directory.currentList, Members) << line;
+    }
+}
+
+TEST_F(DemoScript, ASettingThatMakesNoSenseStopsTheRun) {
+    home.Set("printers", "slot1", "laser");
+    const RunResult run = Run("[MAIN]\nDO CHANGE=2 PASSWORD=SESAME\nDO EXIT\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("[printers] slot1"));
+    EXPECT_EQ(Directory.currentList, Members);
+}
+
+TEST_F(DemoScript, RunsFromTheKeyboardAfterOneThatFailed) {
+    home.Write("BAD.SCP", "[MAIN]\nDO CHANGE=NOBODY\n");
+    home.Write("GOOD.SCP", "[MAIN]\nDO MAINT\nDO CHANGE=2 PASSWORD=SESAME\n[MAINT]\nDO EXIT\n");
+    Terminal terminal(home);
+    terminal.WaitFor("Current list");
+    terminal.Send("{Alt-F3}", "Script Filename");
+    terminal.Send("{Ctrl-Y}bad.scp{Enter}", "List Not Found");
+    terminal.Send("{Enter}", "F3Records");
+    terminal.Send("{Alt-F3}", "Script Filename");
+    terminal.Send("{Ctrl-Y}good.scp{Enter}", "Normal End");
+    EXPECT_TRUE(terminal.Shows("Suppliers"));
+}
+
+}  // namespace
+}  // namespace lettrova::test

@@ -1,0 +1,11 @@
+// The demo's contents, made in the current home.
+#pragma once
+
+#include <filesystem>
+
+namespace lettrova::demo {
+
+// `sources` is the folder with members.tsv and suppliers.tsv. The members are the current list.
+void MakeLists(const std::filesystem::path& sources);
+
+}  // namespace lettrova::demo
