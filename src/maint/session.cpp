@@ -86,6 +86,7 @@ void OpenCurrentList() {
     OpenMainWindow();
     OpenListIndexes();
     WarnOfStaleIndexes();
+    WarnOfStaleIndexes();
     ReturnToLastRecord();
 
     Session = {};
