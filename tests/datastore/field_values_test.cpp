@@ -60,14 +60,21 @@ TEST_F(FieldValuesTest, NamesFlipAndZipCodesGetTheirMask) {
 }
 
 TEST_F(FieldValuesTest, LookupFieldsShowTheirEntryOrBlanks) {
-    MakeList({.fields = {{.caption = "Kind", .type = Lookup, .width = 9, .tableOrFormat = 7,
+    MakeList({.fields = {{.caption = "Kind",
+                          .type = Lookup,
+                          .width = 9,
+                          .tableOrFormat = 7,
                           .entries = {"Gift", "Renewal", "Bad"}}}});
     EXPECT_EQ(home.Read("QXLSLKU.007").substr(0, 18), "\0\0\0\0\0\0\4Gift\0\5Renew"s);
     Patch("QXLSLKU.007", 18, "\6");
     OpenList();
     const FieldDescriptor& field = ListLayout.GetField(2);
-    for (const auto& [number, shown] : {std::pair{"1", "Gift "}, {"2", "Renew"}, {"3", "     "},
-                                        {"4", "     "}, {"", "     "}, {"-1", "     "}}) {
+    for (const auto& [number, shown] : {std::pair{"1", "Gift "},
+                                        {"2", "Renew"},
+                                        {"3", "     "},
+                                        {"4", "     "},
+                                        {"", "     "},
+                                        {"-1", "     "}}) {
         FillRecord({number});
         EXPECT_EQ(GetRecordFieldText(field, {.keepWidth = true}), shown) << number;
     }
@@ -111,8 +118,11 @@ TEST_F(ListLayoutTest, IndexCaptionsAreMarkedAndShortened) {
 }
 
 TEST_F(ListLayoutTest, RolesRetypeFieldsInMemoryOnly) {
-    MakeList({.fields = {{"Line 1", DeliveryAddress}, {"Line 2", DeliveryAddress},
-                         {"ZIP", ZipPlus4}, {"State", State}, {"Other state", State}}});
+    MakeList({.fields = {{"Line 1", DeliveryAddress},
+                         {"Line 2", DeliveryAddress},
+                         {"ZIP", ZipPlus4},
+                         {"State", State},
+                         {"Other state", State}}});
     for (int scan = 0; scan < 2; ++scan) {
         LocateSpecialFields(ListLayout);
         EXPECT_EQ(SpecialFields.alternateAddress->offset, 4);

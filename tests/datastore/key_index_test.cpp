@@ -55,7 +55,8 @@ struct Twin {
         const unsigned dice = random() % 20;
         if (dice < 12) {
             const bool insert = (dice < 10) == growing;
-            if (const auto near = model.lower_bound(item); near != model.end() && (!insert || dice == 0))
+            if (const auto near = model.lower_bound(item);
+                near != model.end() && (!insert || dice == 0))
                 key = (item = *near).first;
             if (insert)
                 ASSERT_EQ(index.InsertIndexKey(key, item.second), model.insert(item).second);
@@ -186,16 +187,17 @@ TEST_F(KeyIndexTest, ADamagedFileGivesTheReportAndNeverACrashOrALoop) {
     };
 
     const std::pair<std::size_t, std::string> damages[] = {
-        {6, "\1\1\1"},                       // the root lies past the end
-        {613, "\x21"},                       // 33 items
-        {613, "\x0F"},                       // too few for a child
-        {614, std::string("\0\0\1", 3)},     // a page is its own child
-        {2 * 613, sound.substr(613, 613)},   // keys out of order
+        {6, "\1\1\1"},                      // the root lies past the end
+        {613, "\x21"},                      // 33 items
+        {613, "\x0F"},                      // too few for a child
+        {614, std::string("\0\0\1", 3)},    // a page is its own child
+        {2 * 613, sound.substr(613, 613)},  // keys out of order
     };
     for (const auto& [offset, bytes] : damages) {
         home.Write("A.ID1", sound);
         Patch("A.ID1", offset, bytes);
-        EXPECT_THAT(RunAsProgram(use).errors, HasSubstr("Error #   13 Accessing File A.ID1")) << offset;
+        EXPECT_THAT(RunAsProgram(use).errors, HasSubstr("Error #   13 Accessing File A.ID1"))
+            << offset;
     }
 
     std::mt19937 random(2);
@@ -203,7 +205,8 @@ TEST_F(KeyIndexTest, ADamagedFileGivesTheReportAndNeverACrashOrALoop) {
         std::string damaged = sound;
         for (int i = 0; i < 3; ++i) {  // small values, in the counts and links
             const std::size_t place = std::array{0, 2, 3, 5, 8, 10, 11, 29}[random() % 8];
-            damaged[random() % (sound.size() / 613) * 613 + place] = static_cast<char>(random() % 44);
+            damaged[random() % (sound.size() / 613) * 613 + place] =
+                static_cast<char>(random() % 44);
         }
         home.Write("A.ID1", damaged);
         const Outcome outcome = RunAsProgram(use);

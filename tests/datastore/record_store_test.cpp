@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "datastore/field_values.h"
+#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "store_fixture.h"
 #include "support/program_run.h"
@@ -51,11 +51,11 @@ TEST_F(RecordStoreTest, FreedSlotsAreReusedLastInFirstOut) {
 
 TEST_F(RecordStoreTest, AnAddNeverTakesASlotInUseWhateverTheHeaderSays) {
     const std::pair<std::string, std::vector<RecordNumber>> cases[] = {
-        {"\0\0\2"s, {7, 11}},     // an active record
-        {"\0\0\3"s, {7, 11}},     // a hidden one
-        {"\0\0\0"s, {7, 11}},     // the header itself
-        {"\0\1\0"s, {7, 11}},     // past the end
-        {"\0\0\7"s, {7, 11}},     // whose link is to itself
+        {"\0\0\2"s, {7, 11}},        // an active record
+        {"\0\0\3"s, {7, 11}},        // a hidden one
+        {"\0\0\0"s, {7, 11}},        // the header itself
+        {"\0\1\0"s, {7, 11}},        // past the end
+        {"\0\0\7"s, {7, 11}},        // whose link is to itself
         {"\xFF\xFF\xFE", {11, 12}},  // no chain
     };
     for (const auto& [head, expected] : cases) {
@@ -98,7 +98,8 @@ protected:
         MakeList({.kind = ListKind::Dbase,
                   .fields = {{"Name", FieldType::Text, 10}, {"Dues", FieldType::Numeric, 6}},
                   .indexes = {{{"Name"}}}});
-        ASSERT_EQ(RunCommand({"dbfcreate", made, "-s", "NAME", "10", "-n", "DUES", "6", "2"}).status, 0);
+        ASSERT_EQ(
+            RunCommand({"dbfcreate", made, "-s", "NAME", "10", "-n", "DUES", "6", "2"}).status, 0);
         for (const char* name : {"Ames", "Bell", "Cole"})
             ASSERT_EQ(RunCommand({"dbfadd", made, name, "1.5"}).status, 0);
         std::filesystem::rename(made, home.Path("TEST.DBF"));
@@ -130,7 +131,9 @@ TEST_F(DbaseTest, AnotherProgramsFileIsReadAndChangedAndStaysReadable) {
 }
 
 TEST_F(DbaseTest, AFileThatIsMissingOrHasOtherFieldsIsLeftAlone) {
-    const auto complaint = [this] { return RunAsProgram([] { EXPECT_FALSE(OpenListFile()); }).errors; };
+    const auto complaint = [this] {
+        return RunAsProgram([] { EXPECT_FALSE(OpenListFile()); }).errors;
+    };
     Patch("TEST.DBF", 10, "\x12");
     const std::string changed = home.Read("TEST.DBF");
     EXPECT_THAT(complaint(), HasSubstr("no longer has the fields"));

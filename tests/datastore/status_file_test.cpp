@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 FinishedRun RunOf(std::string program, RunResults results) {
-    return {std::move(program), "03/05/96", " 1:05 PM", {1, 2000, 3, 4, 600, 645}, std::move(results)};
+    return {
+        std::move(program), "03/05/96", " 1:05 PM", {1, 2000, 3, 4, 600, 645}, std::move(results)};
 }
 
 RunResults Results(int count, std::string name, RunResults::Merge merge = {}) {
@@ -23,7 +24,7 @@ RunResults Results(int count, std::string name, RunResults::Merge merge = {}) {
 
 TEST(ListHistory, ElapsedTimes) {
     const std::tuple<int, int, std::string> cases[] = {
-        {5, 5, " < 1 minute"}, {0, 1, " 1 minute"},        {1430, 20, " 30 minutes"},
+        {5, 5, " < 1 minute"},  {0, 1, " 1 minute"},        {1430, 20, " 30 minutes"},
         {0, 60, " 60 minutes"}, {0, 61, "1 hour 1 minute"}, {0, 120, "2 hours"},
     };
     for (const auto& [start, end, text] : cases)
@@ -37,11 +38,14 @@ TEST(ListHistory, EachProgramWritesItsOwnSectionOnly) {
         {RunOf("QZ-MAINT.EXE", {}), 4, "    2,000        3        4        1    45 minutes"},
         {RunOf("QZ-LABRP.EXE", Results(1200, "ZIP\x18Name\x19")), 15,
          "    1,200 ZIP/Name\\                in  45 minutes"},
-        {RunOf("QZ-REPT.EXE", Results(1, "A")), 32, "        1 A                        in  45 minutes"},
-        {RunOf("QZ-FORMS.EXE", Results(2, "B")), 38, "        2 B                        in  45 minutes"},
+        {RunOf("QZ-REPT.EXE", Results(1, "A")), 32,
+         "        1 A                        in  45 minutes"},
+        {RunOf("QZ-FORMS.EXE", Results(2, "B")), 38,
+         "        2 B                        in  45 minutes"},
         {RunOf("QZ-TRNSF.EXE", Results(3, "a:\\x\\new.txt", ByIndex)), 44,
          "        3 NEW.TXT-Index Merge      in  45 minutes"},
-        {RunOf("QZ-MERGE.EXE", Results(5, "C")), 50, "        4 C                        in  45 minutes"},
+        {RunOf("QZ-MERGE.EXE", Results(5, "C")), 50,
+         "        4 C                        in  45 minutes"},
     };
     for (const auto& [run, line, text] : cases) {
         ListHistory history("Members");
@@ -71,7 +75,8 @@ using StatusFileTest = StoreTest;
 
 TEST_F(StatusFileTest, SessionsThatChangedSomethingAreKeptNewestFirst) {
     listmaker::MakeList(People());
-    const auto session = [this](int added, const std::function<void()>& also = [] {}) {
+    const auto session = [this](
+                             int added, const std::function<void()>& also = [] {}) {
         const Outcome outcome = RunAsProgram([&] {
             InitListStatusFile();
             SessionTotals.added = added;

@@ -21,7 +21,7 @@ void Expect(bool condition, const Parts&... complaint) {
 
 template <Stored T>
 T Take(std::string_view bytes, std::size_t offset = 0) {
-    T value;
+    T value{};
     Expect(bytes.substr(offset).copy(BytesOf(value).data(), sizeof value) == sizeof value,
            "a file is too short");
     return value;
