@@ -55,6 +55,15 @@ std::string MemoryFreeText() {
     return RealToText(static_cast<long double>(FreeHeapBytes()) / 1024, 0, 1) + "k";
 }
 
+std::string FreeSpaceText() {
+    const std::string drive =
+        "Drive Free >" + FormatDiskSpace(CurrentList.drive, DiskMeasure::Free);
+    const std::string memory = "Mem Free >" + MemoryFreeText();
+    const std::string text = Concat(drive, Glyphs(U" │ "), memory);
+    // The figure of a large disk needs the blanks' room.
+    return Length(text) < CurrentWindow().Width() ? text : Concat(drive, Glyph(U'│'), memory);
+}
+
 // Index pages are between half full and full, so the answer is a range.
 std::string NamesAvailableText() {
     const ListEntry& list = CurrentList;
@@ -80,8 +89,7 @@ void ShowStatistics(int listNumber) {
         ShowInfoText({32, 9}, Concat('(', FormatLongCommasTrimmed(list.hiddenCount), " Hid)"));
     if (IsOnFloppy(list))
         return;
-    ShowInfoText({2, 11}, Concat("Drive Free >", FormatDiskSpace(list.drive, DiskMeasure::Free),
-                                 Glyphs(U" │"), " Mem Free >", MemoryFreeText()));
+    ShowInfoText({2, 11}, FreeSpaceText());
     if (list.recordLength > 0)
         ShowInfoText({2, 12}, "Names Available   > " + NamesAvailableText());
 }

@@ -87,7 +87,6 @@ ListPicker::Outcome ListPicker::Run(MenuId keyBar) {
         info_.PreviewListEntry(page_.Current());
         DrawKeyBar(keyBar);
         switch (const ChoiceCode choice = RunKeyBar(keyBar)) {
-            case ChoiceCode::None: BatchRunning = false; break;  // no script can start here
             case ChoiceCode::F1: ShowHelp(); break;
             case ChoiceCode::F2:
                 if (Select())

@@ -121,6 +121,7 @@ void ChooseTool() {
 void RunCommand(ChoiceCode choice) {
     // Alt-F3 only asks for a script, and the keys that follow are still the operator's.
     BatchRunning = false;
+    const ScopedValue blocked(KeyReader.batchRequestBlocked, true);
     switch (choice) {
         case ChoiceCode::None: return AskBatchScript(ScriptSection);
         case ChoiceCode::F2:
