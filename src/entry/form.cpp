@@ -145,6 +145,7 @@ FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from, Skip
 Key EditForm(Screen& screen, FieldNumber after, SpecialFormFields special) {
     for (FieldNumber number = NextInputField(screen, after);;) {
         const ScopedValue unseen(Editor.passwordEntry, number == special.secret);
+        Editor.forceUpperCase |= number == special.capitals;
         const Key key = EditField(screen.GetField(number));
         if (key == Key::None && number == special.runsOn) {
             number = NextInputField(screen, number);

@@ -26,6 +26,7 @@ FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from,
 struct SpecialFormFields {
     FieldNumber secret = 0;  // nothing typed into it is shown
     FieldNumber runsOn = 0;  // when its last position ends its edit, typing goes on in the next
+    FieldNumber capitals = 0;
 };
 
 // Edits an open screen from the first input field after `after`, until F2, F10 or, with
