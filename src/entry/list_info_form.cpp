@@ -94,7 +94,8 @@ bool ListInfoWindow::RunDefinitionForm(Definition definition) {
     DrawKeyBar(Menu::Definition);
     ExplicitHelpTopic = 0;
 
-    const SpecialFormFields special{.secret = Field::Password, .runsOn = Field::NameStart, .capitals = Field::NameRest};
+    const SpecialFormFields special{
+        .secret = Field::Password, .runsOn = Field::NameStart, .capitals = Field::NameRest};
     for (FieldNumber start = Field::Description;;) {
         SetHelpContext("DEFINE LIST");
         if (EditForm(screen_, screen_.Previous(start), special) == Key::F10)
