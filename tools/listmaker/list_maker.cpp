@@ -117,6 +117,8 @@ Screen MakeLayout(const ListPlan& plan) {
         layout.fields.insert(layout.fields.end(), {prompt, field});
         length += field.StoredWidth();
         row = field.row;
+        if (field.type == FieldType::Numeric || field.type == FieldType::Calculated)
+            window.lastVariable = window.lastVariable == 'Z' ? 'a' : window.lastVariable + 1;
     }
     Expect(!layout.fields.empty() && length <= MaxRecordLength, "too few fields, or too many");
     window.recordLength = static_cast<std::int16_t>(length);

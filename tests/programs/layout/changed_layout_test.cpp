@@ -10,7 +10,8 @@ namespace {
 class ChangedLayout : public testing::Test {
 protected:
     ChangedLayout() {
-        MakeList({.description = "Wide", .fileName = "WIDE", .fields = {{"Name", FieldType::Text, 40}}});
+        MakeList(
+            {.description = "Wide", .fileName = "WIDE", .fields = {{"Name", FieldType::Text, 40}}});
     }
 
     static void MakeMembers(std::vector<Row> records) {

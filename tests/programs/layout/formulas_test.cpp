@@ -9,8 +9,11 @@ constexpr Byte WholeNumbers = 1;
 TEST(RunningTotal, GrowsOnlyWhenItIsAskedTo) {
     const TestHome home;
     MakeList({.fields = {{"Gift", FieldType::Numeric, 4},
-                         {.caption = "Sum", .type = FieldType::Calculated, .width = 6,
-                          .tableOrFormat = WholeNumbers, .definition = "B+A"}}});
+                         {.caption = "Sum",
+                          .type = FieldType::Calculated,
+                          .width = 6,
+                          .tableOrFormat = WholeNumbers,
+                          .definition = "B+A"}}});
     Screen layout = StoredLayout();
     layout.GetField(4).circular = true;
     SaveScreen(layout, CurrentList.layout, LayoutFiles);

@@ -39,8 +39,9 @@ TEST(NewList, IsPaintedAndFillsItsGeneratedFields) {
     terminal.Send("{F10}", "$2,501.00");
     LeaveMaintenanceAndMenu(terminal);
 
-    EXPECT_THAT(ReadRows(), ElementsAre(Row{"Smith", "054011234", "10", "$26.00", "S530054", "41", ""},
-                                        Row{"Jones", "998011111", "1000", "$2,501.00", "J520998", "42", ""}));
+    EXPECT_THAT(ReadRows(),
+                ElementsAre(Row{"Smith", "054011234", "10", "$26.00", "S530054", "41", ""},
+                            Row{"Jones", "998011111", "1000", "$2,501.00", "J520998", "42", ""}));
     EXPECT_EQ(FindListFault(), "");
     EXPECT_EQ(StoredEntry().indexCount, 3);
     EXPECT_EQ(StoredEntry().counter, 43);
@@ -52,7 +53,10 @@ TEST(NewList, IsPaintedAndFillsItsGeneratedFields) {
 TEST(NewList, TakesInADbaseFileOfAnotherProgram) {
     const TestHome home;
     const std::string file = home.Path("C/LETTROV/donors.dbf");
-    ASSERT_EQ(RunCommand({"dbfcreate", file, "-s", "NAME", "12", "-s", "NOTE", "7", "-s", "TOWN", "10"}).status, 0);
+    ASSERT_EQ(
+        RunCommand({"dbfcreate", file, "-s", "NAME", "12", "-s", "NOTE", "7", "-s", "TOWN", "10"})
+            .status,
+        0);
     ASSERT_EQ(RunCommand({"dbfadd", file, "Ames", "secret", "Barre"}).status, 0);
 
     Terminal terminal(home);
