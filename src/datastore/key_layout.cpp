@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "console/text.h"
 #include "console/words.h"
@@ -66,8 +67,6 @@ public:
             Put(part.definition, textOf(part));
             length_ = std::max(length_ + KeyGrowth(part, &part == &parts.back()), 0);
         }
-        for (char& c : Bytes(characters_).first(length_))
-            c = IsControl(c) ? ' ' : UpperCaseAscii(c);
     }
 
     void SetLastCharacter(char c) {
@@ -76,8 +75,14 @@ public:
     }
 
     IndexKey Key() const {
+        // A loop of this fixed length becomes a few vector instructions.
+        std::array<char, std::bit_ceil<unsigned>(MaxKeyLength)> plain{};
+        const std::size_t length =
+            AsText(characters_).copy(plain.data(), std::min(length_, MaxKeyLength));
+        for (char& c : plain)
+            c = IsControl(c) ? ' ' : UpperCaseAscii(c);
         IndexKey key;
-        key = std::string_view(characters_.data(), length_);
+        key = AsText(plain).substr(0, length);
         return key;
     }
 

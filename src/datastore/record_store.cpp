@@ -21,11 +21,20 @@ constexpr RecordNumber FirstEndLink = Int24::None - 1;
 constexpr std::size_t LargestBlock = 32'000;
 constexpr std::size_t HeapReserve = 8092;
 
+constexpr int RewritesBeforeMapping = 10'000;
+
 constexpr std::uint64_t SmallestGrowth = 64 << 10;
 constexpr std::uint64_t LargestGrowth = 16 << 20;
 
 bool IsAllZero(ConstBytes bytes) {
     return AsText(bytes).find_first_not_of('\0') == std::string_view::npos;
+}
+
+// Takes the page faults first: a kill that came during one would leave half a record.
+void StoreWhole(ConstBytes record, Bytes mapped) {
+    for (volatile char* end : {&mapped.front(), &mapped.back()})
+        *end = *end;
+    std::copy(record.begin(), record.end(), mapped.begin());
 }
 
 RecordNumber RecordsInBlock(std::size_t recordSize) {
@@ -99,7 +108,7 @@ DosError RecordStore::LoadHeader() {
         return error;
     // A program that was killed has left its room for growth behind.
     while (slotCount_ > std::max<RecordNumber>(header_.recordCount, 1) &&
-           IsAllZero(InMemory(LastRecord())))
+           IsAllZero(InMapping(LastRecord())))
         --slotCount_;
     return DosError::None;
 }
@@ -191,10 +200,14 @@ std::uint64_t RecordStore::OffsetOf(RecordNumber number) const {
     return format_.dbase ? format_.dbaseHeaderLength + (number - 1) * size : number * size;
 }
 
-// The record in the mapping or in the read-ahead block; empty when it is in neither.
-Bytes RecordStore::InMemory(RecordNumber number) {
-    if (format_.indexPages)
-        return mapping_.View().subspan(OffsetOf(number), recordSize_);
+// Both are empty for a record that is not there.
+Bytes RecordStore::InMapping(RecordNumber number) {
+    const Bytes mapped = mapping_.View();
+    return OffsetOf(number + 1) <= mapped.size() ? mapped.subspan(OffsetOf(number), recordSize_)
+                                                 : Bytes();
+}
+
+Bytes RecordStore::InBlock(RecordNumber number) {
     if (number < block_.first || number >= block_.first + block_.count)
         return {};
     return Bytes(block_.bytes).subspan(OffsetOf(number) - OffsetOf(block_.first), recordSize_);
@@ -202,15 +215,15 @@ Bytes RecordStore::InMemory(RecordNumber number) {
 
 void RecordStore::ReadStoreRecord(RecordNumber number, Bytes record) {
     CheckNumber(number);
-    if (const Bytes held = InMemory(number); !held.empty())
-        std::ranges::copy(held, record.begin());
+    if (const Bytes held = format_.indexPages ? InMapping(number) : InBlock(number); !held.empty())
+        std::copy(held.begin(), held.end(), record.begin());
     else
         Check(file_.ReadAt(OffsetOf(number), record.first(recordSize_)), number);
 }
 
 void RecordStore::ReadAhead(RecordNumber number, Bytes record) {
     CheckNumber(number);
-    if (InMemory(number).empty()) {
+    if (InBlock(number).empty()) {
         const RecordNumber count = std::min(RecordsInBlock(recordSize_), slotCount_ - number);
         block_.count = 0;
         block_.bytes.resize(static_cast<std::size_t>(count) * recordSize_);
@@ -223,6 +236,8 @@ void RecordStore::ReadAhead(RecordNumber number, Bytes record) {
 
 void RecordStore::DropReadAhead() {
     block_ = {};
+    if (!format_.indexPages)
+        mapping_.Unmap();
 }
 
 void RecordStore::WriteStoreRecord(RecordNumber number, ConstBytes record) {
@@ -233,13 +248,18 @@ void RecordStore::WriteStoreRecord(RecordNumber number, ConstBytes record) {
 }
 
 DosError RecordStore::Put(RecordNumber number, ConstBytes record) {
-    if (!format_.indexPages) {
-        const DosError error = file_.WriteAt(OffsetOf(number), record.first(recordSize_));
-        if (Failed(error))
-            return error;
-    }
-    const Bytes held = InMemory(number);
-    std::ranges::copy(record.first(held.size()), held.begin());
+    record = record.first(recordSize_);
+    const Bytes held = InBlock(number);
+    // A pass that rewrites much of a long list would spend most of its time in system calls. If
+    // the file cannot be mapped, it just has to.
+    if (!held.empty() && ++block_.rewrites == RewritesBeforeMapping)
+        std::ignore = mapping_.Map(file_, OffsetOf(slotCount_));
+
+    if (const Bytes mapped = InMapping(number); !mapped.empty())
+        StoreWhole(record, mapped);
+    else if (const DosError error = file_.WriteAt(OffsetOf(number), record); Failed(error))
+        return error;
+    std::copy_n(record.begin(), held.size(), held.begin());
     return DosError::None;
 }
 

@@ -95,6 +95,7 @@ private:
         std::vector<char> bytes;
         RecordNumber first = 0;
         RecordNumber count = 0;
+        int rewrites = 0;  // of records in this block and in those before it
     };
 
     DosError Attach(std::string_view name, const StoreFormat& format, OpenMode mode);
@@ -107,7 +108,8 @@ private:
     void Check(DosError error, RecordNumber number) const;
     void CheckNumber(RecordNumber number) const;
     std::uint64_t OffsetOf(RecordNumber number) const;
-    Bytes InMemory(RecordNumber number);
+    Bytes InMapping(RecordNumber number);
+    Bytes InBlock(RecordNumber number);
     DosError Put(RecordNumber number, ConstBytes record);
     RecordNumber Append(ConstBytes record);
     void MakeRoomFor(RecordNumber number);

@@ -31,6 +31,13 @@ DosError Attempt(FileCall call, const File& file, Call systemCall) {
     return systemCall() == 0 ? DosError::None : host::LastError(DosError::WriteFault);
 }
 
+// Reserving space changes a file's date even when the file has all of it already.
+bool IsAllocated(int descriptor, std::uint64_t size) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && std::cmp_less_equal(size, status.st_size) &&
+           status.st_blocks * S_BLKSIZE >= status.st_size;
+}
+
 }  // namespace
 
 std::string_view DescribeDosError(DosError error) {
@@ -167,7 +174,7 @@ FileMapping::~FileMapping() {
 DosError FileMapping::Map(File& file, std::uint64_t size) {
     const DosError error = Attempt(FileCall::Resize, file, [&] {
         const auto reserved = static_cast<off_t>(view_.size());
-        if (static_cast<off_t>(size) <= reserved)
+        if (static_cast<off_t>(size) <= reserved || IsAllocated(file.descriptor_, size))
             return 0;
         return errno =
                    posix_fallocate(file.descriptor_, reserved, static_cast<off_t>(size) - reserved);

@@ -129,6 +129,26 @@ TEST_F(OpenListTest, APassSeesEverySlotAndItsOwnChangesAndStopsOnCancel) {
     EXPECT_EQ(ReadRows().back().front(), "Many");
 }
 
+TEST_F(OpenListTest, ALongPassSavesEachChangeAtOnceWithoutACallForEach) {
+    for (const ListKind kind : {ListKind::Native, ListKind::Dbase}) {
+        MakeList(
+            {.kind = kind, .fields = {{"Name"}}, .records = std::vector<Row>(12'000, {"Old"})});
+        OpenList();
+        int writes = 0;
+        const ScopedValue counting(FileFaultHook, [&writes](FileCall call, std::string_view) {
+            writes += call == FileCall::Write;
+            return DosError::None;
+        });
+        RecordCache cache;
+        for (RecordNumber n = 1; n <= 12'000 && cache.ReadCachedRecord(n, RecordBuffer); ++n)
+            Rename(n, "New");
+        Rename(AddRow({"Past the mapping"}), "New");
+        EXPECT_LT(writes, 11'000);
+        EXPECT_TRUE(ReadRows() == std::vector<Row>(12'001, {"New"}));
+        CloseListFiles();
+    }
+}
+
 TEST_F(OpenListTest, AKilledProgramLosesNoRecordAndLeavesAWarningUntilARebuild) {
     MakeList(People());
     if (fork() == 0) {
@@ -166,6 +186,17 @@ TEST_F(OpenListTest, ARequestToStopClosesTheListProperly) {
     wait(nullptr);
     EXPECT_EQ(FindListFault(), "");
     EXPECT_EQ(ReadRows().back().front(), "Eddy");
+}
+
+TEST_F(OpenListTest, LookingAtAListLeavesItsFilesDates) {
+    MakeList(People());
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const char* name : {"TEST.DAT", "TEST.ID1"}) {
+        std::filesystem::last_write_time(home.Path(name), longAgo);
+        const auto before = std::filesystem::last_write_time(home.Path(name));
+        EXPECT_EQ(Visit().status, 0);
+        EXPECT_TRUE(std::filesystem::last_write_time(home.Path(name)) == before) << name;
+    }
 }
 
 TEST_F(OpenListTest, AMissingIndexIsMadeEmptyAndCalledStale) {
