@@ -103,6 +103,7 @@ Keystroke ReadKeystroke() {
     }
     if (StopRequested() || !HasTerminal())
         Halt(ExitStatus::Failure);
+    State.lastLook -= LookInterval;  // another key may have been typed ahead
     return *std::exchange(State.waiting, std::nullopt);
 }
 

@@ -79,6 +79,7 @@ void RebuildProgramMain() {
     InitBatchScript({ScriptDialect::Maintenance, layoutdef::IndexKeywords});
     const ScopedWindow background(BaseWindow);
     ShowListLine();
+    UpdateClock();  // before the menu's shadow saves the place
     if (Directory.batchActive)
         ReadScriptUpToJob();
 

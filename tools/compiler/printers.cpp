@@ -60,7 +60,7 @@ void CompilePrinter(const Block& block, Output& output) {
             if (letter.size() != 1 || !IsLetter(letter.front()))
                 block.Fail("not a code letter: " + letter);
             auto& codes = IsUpper(letter.front()) ? printer.onCodes : printer.offCodes;
-            block.Put(codes[UpperCaseAscii(letter.front()) - 'A'], Unescaped(block, code));
+            block.Put(codes.at(UpperCaseAscii(letter.front()) - 'A'), Unescaped(block, code));
         }
     }
 
