@@ -45,6 +45,9 @@ void CompilePrinter(const Block& block, Output& output);
 void CompileDirectory(const Block& block, Output& output);
 void CompileEmptyFile(const Block& block, Output& output);
 
+// The prefixes in use, from a table whose lines begin with ZIP codes.
+void CompileZipPrefixes(std::string_view zipCodes, Output& output);
+
 // Takes the help of every block.
 void CompileHelp(std::span<const Block> blocks, Output& output);
 

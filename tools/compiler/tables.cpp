@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 #include "compiler/compiler.h"
 #include "console/text.h"
 #include "datastore/directory_records.h"
 #include "dialogue/records.h"
+#include "console/numbers.h"
+#include "select/zip_prefixes.h"
 
 namespace lettrova::compiler {
 
@@ -84,6 +87,16 @@ void CompileDirectory(const Block& /*block*/, Output& output) {
     header.nameFlipCharacter = '^';
     header.matchCodeFill = ' ';
     output.PutRecord(std::string(DirectoryFileName), 0, header);
+}
+
+void CompileZipPrefixes(std::string_view zipCodes, Output& output) {
+    ZipPrefixTable table{};
+    std::istringstream lines{std::string(zipCodes)};
+    for (std::string line; std::getline(lines, line);) {
+        if (const int prefix = ParseWholeNumber(line.substr(0, 3)); prefix > 0)
+            table.at(prefix - 1) = 1;
+    }
+    output.PutRecord(std::string(ZipPrefixFileName), 0, table);
 }
 
 void CompileEmptyFile(const Block& block, Output& output) {

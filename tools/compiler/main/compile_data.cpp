@@ -71,7 +71,8 @@ void CompileFolder(const fs::path& data, const fs::path& headers, const fs::path
         }
     }
 
-    const Output output = Compile(blocks);
+    Output output = Compile(blocks);
+    CompileZipPrefixes(Read(data / "resident/home/resident/zip-codes.tsv"), output);
     for (const auto& [name, contents] : output.files)
         Write(share / "home/C/LETTROV" / UpperCaseAscii(name), contents);
     for (const auto& [area, constants] : output.constants) {
