@@ -65,6 +65,7 @@ ListEntry NewListEntry() {
     ListEntry list;
     list.drive = DefaultListDrive();
     list.layout = list.activeLabel = list.activeReport = list.activeForm = -1;
+    list.selectionInfo = -1;
     return list;
 }
 

@@ -26,6 +26,7 @@ void ChangeSelectedRecords(std::string_view title, const std::function<void()>& 
     CircularQuestionSettled = true;
 
     const RecordNumber shown = CurrentRecNo;
+    RestartSelection();
     ListPass pass(title);
     for (RecordNumber number : pass) {
         if (!RecordPassesSelection()) {

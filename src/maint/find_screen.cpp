@@ -12,6 +12,7 @@
 #include "dialogue/message.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"
+#include "maint/browse.h"
 #include "maint/record_editor.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
@@ -76,6 +77,7 @@ public:
                 case Key::End:
                 case Key::PgUp:
                 case Key::PgDn: break;
+                case Key::F2: BrowseFrom(slot, lines_[slot].text); break;
                 case Key::F10: outcome_ = Outcome::Nothing; break;
                 default:
                     slot == 0 ? FindByNumber(lines_[0].text) : FindByKey(slot, lines_[slot].text);
@@ -98,6 +100,22 @@ private:
         lines_[slot].colours = {Yellow, Black};
         const ScopedValue exitAtEnds(Editor.fieldExitAtEnds, false);
         return EditField(lines_[slot]);
+    }
+
+    void BrowseFrom(int slot, std::string_view text) {
+        const RecordNumber before = CurrentRecNo;
+        if (const RecordNumber number = ParseNumber(text); slot == 0) {
+            CurrentRecNo = number >= 1 && number <= ListFile.LastRecord() ? number : before;
+        } else if (!text.empty()) {
+            ListIndex& index = ListIndexAt(slot);
+            const auto item = index.tree.FindKeyAtLeast(
+                index.keys.ConvertFindKey(PadRight(text, index.keys.TotalWidth())));
+            CurrentRecNo = item ? item->record : before;
+        }
+        if (RunBrowse())
+            outcome_ = Outcome::Nothing;
+        else
+            GoToRecord(before);
     }
 
     void FindByNumber(std::string_view text) {

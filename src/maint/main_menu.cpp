@@ -17,12 +17,15 @@
 #include "entry/record_screen.h"
 #include "maint/find_screen.h"
 #include "maint/list_picker.h"
+#include "maint/options_menu.h"
+#include "maint/phone_dialer.h"
 #include "maint/record_commands.h"
 #include "maint/record_editor.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
 #include "print/destination.h"
 #include "print/print_job.h"
+#include "select/selection.h"
 #include "texts/maint.h"
 #include "zipclient/record_coder.h"
 
@@ -52,15 +55,12 @@ void CodeAndSaveRecord() {
 }
 
 void SwitchList() {
+    ClearSelection();
     CloseCurrentList();
     CloseDestinationFile();
     CloseDeviceOutput();
     RunListPicker();
     OpenCurrentList();
-}
-
-void Toggle(Flag& flag) {
-    flag = !flag;
 }
 
 void RunHotKey(Key key) {
@@ -69,10 +69,13 @@ void RunHotKey(Key key) {
             if (HasCurrentRecord())
                 HideCurrentRecord(!IsRecordHidden());
             break;
-        case Key::AltV: Toggle(CurrentList.skipCityCheck); break;
+        case Key::AltV: RunOption(Option::CityCheck); break;
         case Key::AltH: IncludeHiddenRecords = !IncludeHiddenRecords; break;
         case Key::AltM: SelectFieldsToSkip(); break;
-        case Key::AltC: Toggle(CurrentList.checkZipAtEntry); break;
+        case Key::AltC: RunOption(Option::ZipAtEntry); break;
+        case Key::AltL: RunOption(Option::Browse); break;
+        case Key::AltS: RunOption(Option::Selection); break;
+        case Key::AltP: RunPhoneDialer(); break;
         case Key::CtrlF2:
             if (FindZipEngine() && HasCurrentRecord())
                 CodeAndSaveRecord();
@@ -99,6 +102,7 @@ void RunChoice(ChoiceCode choice) {
             if (HasCurrentRecord())
                 DeleteOrHideRecord();
             break;
+        case ChoiceCode::F8: RunOptionsMenu(); break;
         case ChoiceCode::F9:
             UpdateListCounts();
             ShowListInfo();

@@ -19,6 +19,7 @@
 #include "fields/calculated_fields.h"
 #include "fields/counter_field.h"
 #include "fields/formula_screens.h"
+#include "maint/lookup_editor.h"
 #include "maint/record_commands.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
@@ -87,7 +88,8 @@ private:
             const ScopedValue definition(field.text);
             field.colours = {LightGreen, field.skipped ? Magenta : Black};
             field.text = before;
-            key = EditField(field, EditMode::Record);
+            key = field.type == FieldType::Lookup ? EditLookupField(field)
+                                                  : EditField(field, EditMode::Record);
             PutRecordFieldText(field, field.text);
         }
         const bool accepted = key == Key::F10 || !IsZipType(field.type) || CheckZipAtEntry(before);

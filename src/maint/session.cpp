@@ -17,6 +17,7 @@
 #include "entry/entry_checks.h"
 #include "entry/record_screen.h"
 #include "fields/counter_field.h"
+#include "maint/alt_keys.h"
 #include "maint/main_menu.h"
 #include "platform/program.h"
 #include "texts/common.h"
@@ -88,6 +89,7 @@ void OpenCurrentList() {
     WarnOfStaleIndexes();
     WarnOfStaleIndexes();
     ReturnToLastRecord();
+    LoadAltKeys();
 
     Session = {};
     SessionTotals = {.startTime = SessionTotals.startTime};

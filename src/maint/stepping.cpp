@@ -7,50 +7,36 @@
 #include "dialogue/message.h"
 #include "entry/record_screen.h"
 #include "maint/session.h"
+#include "select/selection.h"
 #include "texts/common.h"
 
 namespace lettrova::maint {
 
 namespace {
 
+std::optional<IndexItem> PlaceByNumber(RecordNumber number) {
+    if (number < 1 || number > ListFile.LastRecord())
+        return std::nullopt;
+    return IndexItem{{}, number};
+}
+
 Direction Opposite(Direction direction) {
     return direction == Direction::Forward ? Direction::Backward : Direction::Forward;
 }
 
-bool IsRecordVisible() {
-    const RecordState state = StateOf(RecordBuffer);
-    return state == RecordState::Active || (state == RecordState::Hidden && IncludeHiddenRecords);
-}
-
-std::optional<RecordNumber> NeighbourByNumber(Direction direction) {
-    const RecordNumber next = CurrentRecNo + (direction == Direction::Forward ? 1 : -1);
-    return next >= 1 && next <= ListFile.LastRecord() ? std::optional(next) : std::nullopt;
-}
-
-// The place is looked up afresh for every step, so no change to the index can lose it.
-std::optional<RecordNumber> NeighbourInIndex(Direction direction) {
-    const IndexItem from = Session.place && Session.place->record == CurrentRecNo
-                               ? *Session.place
-                               : IndexItem{BuildIndexKey(Session.currentIndex), CurrentRecNo};
-    KeyIndex& index = ListIndexAt(Session.currentIndex).tree;
-    const bool forward = direction == Direction::Forward;
-
-    std::optional<IndexItem> item =
-        index.FindItemAtLeast(from.key, from.record + (forward ? 1 : 0));
-    if (!forward)
-        item = index.PreviousIndexKey();
-    if (!item)
-        return std::nullopt;
-    // In an index that is out of date, the record may no longer have this key.
-    Session.place = item;
-    return item->record;
-}
-
 bool Step(Direction direction) {
-    const std::optional<RecordNumber> next =
-        Session.currentIndex > 0 ? NeighbourInIndex(direction) : NeighbourByNumber(direction);
-    CurrentRecNo = next.value_or(CurrentRecNo);
-    return next.has_value();
+    const int slot = Session.currentIndex;
+    const IndexItem from =
+        Session.place && Session.place->record == CurrentRecNo
+            ? *Session.place
+            : IndexItem{slot > 0 ? BuildIndexKey(slot) : IndexKey(), CurrentRecNo};
+    const std::optional<IndexItem> next = NextPlace(slot, from, direction);
+    if (!next)
+        return false;
+    // In an index that is out of date, the record may no longer have this key.
+    Session.place = next;
+    CurrentRecNo = next->record;
+    return true;
 }
 
 void NoteEndOfList() {
@@ -68,7 +54,7 @@ void ReadCurrentRecord() {
 bool WalkToVisibleRecord() {
     constexpr Milliseconds Patience{250};
     const Milliseconds start = Uptime();
-    for (ReadCurrentRecord(); !IsRecordVisible(); ReadCurrentRecord()) {
+    for (ReadCurrentRecord(); !RecordMeetsCriteria(); ReadCurrentRecord()) {
         if (!Step(Session.direction))
             return false;
         // A key typed ahead is no protest against a walk that is over in a moment.
@@ -82,22 +68,34 @@ bool WalkToVisibleRecord() {
 
 }  // namespace
 
+std::optional<IndexItem> FirstPlace(int slot, Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    if (slot == 0)
+        return PlaceByNumber(forward ? 1 : ListFile.LastRecord());
+    KeyIndex& index = ListIndexAt(slot).tree;
+    index.ResetIndexPosition();
+    return forward ? index.NextIndexKey() : index.PreviousIndexKey();
+}
+
+std::optional<IndexItem> NextPlace(int slot, const IndexItem& from, Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    if (slot == 0)
+        return PlaceByNumber(from.record + (forward ? 1 : -1));
+    KeyIndex& index = ListIndexAt(slot).tree;
+    const std::optional<IndexItem> item =
+        index.FindItemAtLeast(from.key, from.record + (forward ? 1 : 0));
+    return forward ? item : index.PreviousIndexKey();
+}
+
 void GoToRecord(RecordNumber number) {
     CurrentRecNo = number;
     Session.place.reset();
 }
 
 void GoToFirstRecord(Direction direction) {
-    const bool forward = direction == Direction::Forward;
     Session.direction = direction;
-    if (Session.currentIndex == 0)
-        return GoToRecord(forward ? 1 : ListFile.LastRecord());
-
-    KeyIndex& index = ListIndexAt(Session.currentIndex).tree;
-    index.ResetIndexPosition();
-    if (const std::optional<IndexItem> item =
-            forward ? index.NextIndexKey() : index.PreviousIndexKey())
-        GoToRecord(item->record);
+    if (const std::optional<IndexItem> first = FirstPlace(Session.currentIndex, direction))
+        GoToRecord(first->record);
 }
 
 void StepRecord(Direction direction) {

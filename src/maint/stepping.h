@@ -1,10 +1,17 @@
 // Moving CurrentRecNo through the list, in record-number order or that of the current index.
 #pragma once
 
-#include "datastore/record.h"
+#include <optional>
+
+#include "datastore/key_index.h"
 #include "dialogue/screen.h"
 
 namespace lettrova::maint {
+
+// Places in the order of an index slot, or of the record numbers for slot 0; nothing past the end.
+// A place is looked up afresh for every step, so no change to the index can lose it.
+std::optional<IndexItem> FirstPlace(int slot, Direction direction);
+std::optional<IndexItem> NextPlace(int slot, const IndexItem& from, Direction direction);
 
 // Makes a record current, to be read by the next ShowNextVisibleRecord.
 void GoToRecord(RecordNumber number);

@@ -131,7 +131,8 @@ private:
         const Screen names = LoadScreen(SystemScreenFiles, SystemScreen::Operators.number);
         ShowPrompt(Concat("Operator : ",
                           WithoutOuterBlanks(names.GetField(static_cast<FieldNumber>(op)).text)));
-        while (EnterCriterion(op) && EditEndKey == Key::F2) {}
+        while (EnterCriterion(op) && EditEndKey == Key::F2) {
+        }
     }
 
     bool EnterCriterion(Operator op) {

@@ -71,7 +71,8 @@ CriteriaMatcher::Test CriteriaMatcher::Prepare(const Criterion& criterion, const
     if (test.type == FieldType::CarrierRoute && Contains(test.value, '*'))
         RemoveBlanks(test.value);
 
-    test.wildcards = TakesFieldValue(test.op) && test.value.find_first_of("*?") != std::string::npos;
+    test.wildcards =
+        TakesFieldValue(test.op) && test.value.find_first_of("*?") != std::string::npos;
     // With a wildcard in them both sides would read as 0, and every record would be equal.
     test.numeric =
         (test.type == FieldType::Numeric || test.type == FieldType::Calculated) && !test.wildcards;
@@ -137,8 +138,9 @@ bool CriteriaMatcher::ValuePasses(const Test& test) const {
         case Operator::InTable: return table_.InTableSet(value_);
         case Operator::NotInTable: return !table_.InTableSet(value_);
         default:
-            return test.numeric ? Compare(test.op, ParseAmount(value_), test.amount, test.thruAmount)
-                                : Compare(test.op, value_, test.value, test.thruValue);
+            return test.numeric
+                       ? Compare(test.op, ParseAmount(value_), test.amount, test.thruAmount)
+                       : Compare(test.op, value_, test.value, test.thruValue);
     }
 }
 

@@ -65,14 +65,15 @@ std::optional<std::string> AskLength(std::string_view comparison) {
 }
 
 std::optional<std::string> AskTableName() {
-    const std::optional<std::string> name =
-        PromptText({.prompt = "Enter Table file name: ", .width = 40, .helpName = "SELECTION TABLE"});
+    const std::optional<std::string> name = PromptText(
+        {.prompt = "Enter Table file name: ", .width = 40, .helpName = "SELECTION TABLE"});
     return name && !name->empty() ? name : std::nullopt;
 }
 
 std::optional<std::string> AskFirstValue(const FieldDescriptor& field, Operator op) {
     switch (op) {
-        case Operator::FromThru: return AskValue(ValueField(field, op), PromptsFor(field.type).from);
+        case Operator::FromThru:
+            return AskValue(ValueField(field, op), PromptsFor(field.type).from);
         case Operator::SoundsLike: return AskValue(ValueField(field, op), {});
         case Operator::LongerThan: return AskLength("Longer than");
         case Operator::ShorterThan: return AskLength("Shorter than");

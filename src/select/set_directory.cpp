@@ -122,7 +122,8 @@ bool SetDirectory::IsAdded(int place) const {
 
 void SetDirectory::LoadSets() {
     sets_ = LoadSetDirectory(CurrentList.layout);
-    const auto chosen = std::ranges::find(sets_, int{CurrentList.selectionInfo}, &SetDirectoryEntry::record);
+    const auto chosen =
+        std::ranges::find(sets_, int{CurrentList.selectionInfo}, &SetDirectoryEntry::record);
     page_ = LetteredPage(static_cast<int>(sets_.size()),
                          chosen == sets_.end() ? 1 : static_cast<int>(chosen - sets_.begin()) + 1);
 }
@@ -134,7 +135,8 @@ void SetDirectory::PaintSetPage() const {
         const SetDirectoryEntry& set = sets_[place - 1];
         Attribute colours{set.record == CurrentList.selectionInfo ? LightRed : White, Black};
         if (place == page_.Current())
-            colours = MonochromeMode ? Attribute{Black, LightGrey} : Attribute{colours.Foreground(), Blue};
+            colours = MonochromeMode ? Attribute{Black, LightGrey}
+                                     : Attribute{colours.Foreground(), Blue};
         else if (IsAdded(place))
             colours = {Black, Magenta};
 
@@ -155,7 +157,9 @@ void SetDirectory::PaintAddedSets() const {
     WriteVideoText({40, 1}, BannerColours, "        Sets Selected               ");
     WriteVideoText({2, 23}, BannerColours, " Multiple Selection Set Mode ");
     for (int i = 0; i < std::ssize(added_); ++i) {
-        const char* joint = i == 0 ? "     " : added_[i].connector == Connector::Or ? "  OR " : " AND ";
+        const char* joint = i == 0                                 ? "     "
+                            : added_[i].connector == Connector::Or ? "  OR "
+                                                                   : " AND ";
         WriteVideoText({First.column + i % PerRow * Spacing, First.row + i / PerRow},
                        CurrentWindow().textColours, joint + RightAligned(added_[i].place, 3));
     }

@@ -6,10 +6,11 @@
 #include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/window.h"
-#include "datastore/list_directory.h"
+#include "print/destination.h"
 #include "print/print_job.h"
 
 namespace lettrova {
@@ -44,7 +45,8 @@ std::string CriterionFieldLabel(const Criterion& criterion, const Screen& layout
     const std::optional<FieldNumber> field = FindLayoutFieldAtOffset(layout, criterion.offset);
     if (!field)
         return "[Field   ?]";
-    if (const FieldDescriptor& prompt = layout.GetField(layout.Previous(*field)); !prompt.text.empty())
+    if (const FieldDescriptor& prompt = layout.GetField(layout.Previous(*field));
+        !prompt.text.empty())
         return prompt.text.str();
     const auto number = std::count_if(layout.fields.begin(), layout.fields.begin() + *field,
                                       [](const FieldDescriptor& other) { return other.IsInput(); });
@@ -139,6 +141,7 @@ void PrintCriteriaSummary(const SelectionSet& set, const Screen& layout) {
     for (const std::string& line : SummaryLines(set, layout))
         PrintLine(line);
     EjectPage();
+    CloseDestinationFile();
 }
 
 }  // namespace lettrova

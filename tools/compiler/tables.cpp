@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "compiler/compiler.h"
+#include "console/numbers.h"
 #include "console/text.h"
 #include "datastore/directory_records.h"
 #include "dialogue/records.h"
-#include "console/numbers.h"
 #include "select/zip_prefixes.h"
 
 namespace lettrova::compiler {
