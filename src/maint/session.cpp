@@ -87,7 +87,6 @@ void OpenCurrentList() {
     OpenMainWindow();
     OpenListIndexes();
     WarnOfStaleIndexes();
-    WarnOfStaleIndexes();
     ReturnToLastRecord();
     LoadAltKeys();
 
