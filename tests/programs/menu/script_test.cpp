@@ -56,6 +56,16 @@ TEST_F(DemoScript, KeepsItsPlaceAcrossHandOffs) {
     EXPECT_EQ(listmaker::FindListFault(Members), "");
 }
 
+TEST_F(DemoScript, ComesBackFromARebuildTwoProgramsAway) {
+    home.Remove("MEMBERS.ID1");
+    const RunResult run =
+        Run("[MAIN]\nDO MAINT\nDO CHANGE=2 PASSWORD=SESAME\nDO EXIT\n"
+            "[MAINT]\nDO REBUILD\nDO EXIT\n[REBUILD]\nDO REBUILD\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(Directory.currentList, Suppliers);
+    EXPECT_EQ(listmaker::FindListFault(Members), "");
+}
+
 TEST_F(DemoScript, LoadGoesOnInAnotherScript) {
     home.Write("NEXT.SCP", "[MAIN]\nDO CHANGE=2 PASSWORD=SESAME\n");
     EXPECT_EQ(Run("[MAIN]\nDO LOAD=NEXT.SCP\nDO LABELS\n").status, 0);
