@@ -322,11 +322,8 @@ private:
             ShowRecord(ShownRecord::Previous);
         }
         {
-            const ScopedVideoArea promptRow(WholeRow(PromptRow));
-            const std::optional<MenuId> menu = LoadedMenu();
+            const ScopedKeyBar keys;
             PromptForAnyKey();
-            if (menu)
-                DrawKeyBar(*menu);
         }
         ShowRecord();
     }
@@ -350,7 +347,7 @@ private:
 
         PutRecordFieldText(field_, line_.Text());
         const Record before = RecordBuffer;
-        const std::optional<MenuId> menu = LoadedMenu();
+        const ScopedKeyBar keys;
         SetCursorShape(CursorShape::Hidden);
         EditorHooks.zipLookup(key);
 
@@ -358,8 +355,6 @@ private:
         line_.SetText(GetRecordFieldText(field_, {.rawLookup = true}));
         ShowRecord();
         ShowEditModes();
-        if (menu)
-            DrawKeyBar(*menu);
     }
 
     FieldDescriptor& field_;

@@ -161,11 +161,10 @@ void ClearSkipMarks() {
 
 void SelectFieldsToSkip() {
     const ScopedVideoArea statusLine(StatusLine);
-    const ScopedValue topic(ExplicitHelpTopic, 0);
-    const ScopedValue context(HelpContext, "SKIP FIELDS");
+    const ScopedKeyBar keys;
+    HelpContext = "SKIP FIELDS";
     const ScopedValue record(RecordBuffer, Record{});
-    const std::optional<MenuId> menu = LoadedMenu();
-    DrawKeyBar(Menu::SkipFields);
+    SwitchKeyBar(Menu::SkipFields);
     SetVideoColours({15, PromptRow, 10, 1}, {Black, LightGrey});
     SetCursorShape(CursorShape::Hidden);
     ShowRecord();
@@ -181,9 +180,6 @@ void SelectFieldsToSkip() {
         EditEndKey = WaitForKey();
         number = ApplySkipKey(EditEndKey, number);
     } while (EditEndKey != Key::F2 && EditEndKey != Key::F10);
-
-    if (menu)
-        DrawKeyBar(*menu);
 }
 
 }  // namespace lettrova

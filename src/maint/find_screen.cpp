@@ -9,6 +9,7 @@
 #include "datastore/open_list.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
+#include "dialogue/key_bar.h"
 #include "dialogue/message.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"
@@ -96,7 +97,7 @@ private:
         if (slot > 0)
             ShowIndexParts(slot);
         HelpContext = "ENTER INDEX";
-        ShowScreenKeys(Menu::Find);
+        SwitchKeyBar(Menu::Find);
         lines_[slot].colours = {Yellow, Black};
         const ScopedValue exitAtEnds(Editor.fieldExitAtEnds, false);
         return EditField(lines_[slot]);

@@ -24,6 +24,8 @@
 #include "maint/session.h"
 #include "maint/stepping.h"
 #include "print/destination.h"
+#include "print/forms.h"
+#include "print/labels.h"
 #include "print/print_job.h"
 #include "select/selection.h"
 #include "texts/maint.h"
@@ -76,6 +78,10 @@ void RunHotKey(Key key) {
         case Key::AltL: RunOption(Option::Browse); break;
         case Key::AltS: RunOption(Option::Selection); break;
         case Key::AltP: RunPhoneDialer(); break;
+        case Key::AltF:
+            if (HasCurrentRecord())
+                PrintUserForm();
+            break;
         case Key::CtrlF2:
             if (FindZipEngine() && HasCurrentRecord())
                 CodeAndSaveRecord();
@@ -98,6 +104,10 @@ void RunChoice(ChoiceCode choice) {
                 FindByIndex();
             break;
         case ChoiceCode::F6: SwitchList(); break;
+        case ChoiceCode::F5:
+            if (CurrentList.activeLabel < 0 || HasCurrentRecord())
+                PrintLabel();
+            break;
         case ChoiceCode::F7:
             if (HasCurrentRecord())
                 DeleteOrHideRecord();

@@ -4,12 +4,35 @@
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
 #include "datastore/status_file.h"
+#include "dialogue/message.h"
 #include "entry/entry_checks.h"
 #include "entry/form.h"
 #include "fields/calculated_fields.h"
 #include "fields/match_codes.h"
+#include "print/forms.h"
+#include "print/labels.h"
+#include "texts/common.h"
 
 namespace lettrova::maint {
+
+namespace {
+
+// False when the operator wants to go back to the record.
+bool WorkOutFormulas() {
+    if (!Directory.printOnEntry)
+        return EvaluateRecordFormulas(CircularFormulas::Skip);
+
+    const Answer answer = ShowMessage(Message::PrintOnEntry);
+    if (answer.IsYes()) {
+        EvaluateRecordFormulas(CircularFormulas::Include);
+        PrintLabel();
+        PrintUserForm();
+        ClearNumericFields();
+    }
+    return !answer.f10;
+}
+
+}  // namespace
 
 std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
     if (!CurrentList.skipCityCheck) {
@@ -18,7 +41,7 @@ std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
     }
 
     RebuildRecordMatchCodes();
-    if (ListLayout.window.hasFormulas && !EvaluateRecordFormulas(CircularFormulas::Skip))
+    if (ListLayout.window.hasFormulas && !WorkOutFormulas())
         return FirstInputField(ListLayout);
 
     if (saving == Saving::NewRecord) {

@@ -116,12 +116,10 @@ private:
             return Key::None;
 
         enum { Save = 1, Abort };
-        const ScopedValue context(HelpContext, "SAVE MENU");
-        const std::optional<MenuId> menu = LoadedMenu();
+        const ScopedKeyBar keys;
+        HelpContext = "SAVE MENU";
         const int choice = ChooseLetteredItem(
             "Save Menu", {"Save Record", "Abort Record Entry", "Modify Entry"}, 18);
-        if (menu)
-            DrawKeyBar(*menu);
         if (choice == Abort)
             Editor.recordChanged = false;  // that was the confirmation
         return choice == Save ? Key::F2 : choice == Abort ? Key::F10 : Key::None;
@@ -163,13 +161,21 @@ bool EditAndSave(Saving saving) {
     });
     std::optional<FieldNumber> resume;
     do {
-        ShowScreenKeys(saving == Saving::NewRecord && circular ? Menu::EditRunningTotals
-                                                               : Menu::EditRecord);
+        SwitchKeyBar(saving == Saving::NewRecord && circular ? Menu::EditRunningTotals
+                                                             : Menu::EditRecord);
         if (RunSaveMenu(resume) == Key::F10)
             return false;
         resume = SaveCurrentRecord(saving);
     } while (resume);
     return true;
+}
+
+// At once, so that no number is given out twice however the program ends.
+void StoreCounter() {
+    if (!CounterField)
+        return;
+    CurrentList.counter = NextCounterValue;
+    WriteListEntry(Directory.currentList);
 }
 
 bool DiskHasNoRoom() {
@@ -203,6 +209,7 @@ void RunAddEntry(Adding adding) {
             break;
 
         AdvanceCounter();
+        StoreCounter();
         toShow = CurrentRecNo;
         if (ListFile.RecordSlotCount() > slots && (slots + 1) % RecordsBetweenFlushes == 0)
             FlushListFiles();

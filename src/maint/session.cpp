@@ -9,8 +9,6 @@
 #include "datastore/open_list.h"
 #include "datastore/status_file.h"
 #include "dialogue/error_history.h"
-#include "dialogue/help.h"
-#include "dialogue/key_bar.h"
 #include "dialogue/message.h"
 #include "dialogue/progress.h"
 #include "dialogue/window.h"
@@ -20,6 +18,9 @@
 #include "maint/alt_keys.h"
 #include "maint/main_menu.h"
 #include "platform/program.h"
+#include "print/destination.h"
+#include "print/labels.h"
+#include "print/print_job.h"
 #include "texts/common.h"
 #include "texts/maint.h"
 #include "zipclient/zip_lookups.h"
@@ -82,6 +83,7 @@ void OpenCurrentList() {
     OpenZipSession(ListLayout);
     FindCounterField();
     NextCounterValue = CurrentList.counter;
+    BeginLabelPrinting();
     AllowHyphenInDbaseZip();
     MarkGeneratedFieldsSkipped();
     OpenMainWindow();
@@ -105,6 +107,9 @@ void CloseCurrentList() {
     WriteListEntry(Directory.currentList);
     CloseListDirectory();
 
+    EndLabelPrinting();
+    CloseDestinationFile();
+    CloseDeviceOutput();
     CloseWindow(MainWindow);
     ShowListLine();
     ShowProcessingPrompt();
@@ -127,11 +132,6 @@ bool HasCurrentRecord() {
 void MarkGeneratedFieldsSkipped() {
     for (FieldDescriptor& field : ListLayout.fields)
         field.skipped = field.skipped || (field.IsInput() && IsGeneratedField(field));
-}
-
-void ShowScreenKeys(MenuId menu) {
-    ExplicitHelpTopic = 0;
-    DrawKeyBar(menu);
 }
 
 void RunMaintenanceProgram() {

@@ -40,9 +40,6 @@ bool HasCurrentRecord();
 // Record entry then passes over calculated and match-code fields.
 void MarkGeneratedFieldsSkipped();
 
-// Puts up a key bar with its own help, for a screen that is not run by RunKeyBar.
-void ShowScreenKeys(MenuId menu);
-
 // The program QZ-MAINT.
 void RunMaintenanceProgram();
 

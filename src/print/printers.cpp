@@ -127,7 +127,6 @@ std::optional<FieldNumber> TakePageSettings(const Screen& screen) {
 
 void RunPageSettingsScreen(int slot) {
     using namespace PageSettingsField;
-    const ScopedValue topic(ExplicitHelpTopic, 0);
     OpenSystemScreen screen(SystemScreen::PageSettings);
     WriteVideoText(TextWindow.ToScreen({1, 1}), {Yellow, Magenta},
                    CentreText(CurrentPrinter.name, screen.window.Width()));
@@ -136,7 +135,7 @@ void RunPageSettingsScreen(int slot) {
     SetFieldText(screen, Top, IntToText(CurrentPrinter.topMargin, 2));
     SetFieldText(screen, Bottom, IntToText(CurrentPrinter.bottomMargin, 2));
     ShowFields(screen);
-    DrawKeyBar(Menu::Definition);
+    SwitchKeyBar(Menu::Definition);
 
     for (std::optional<FieldNumber> field = Lines; EditForm(screen, *field - 1) == Key::F2;) {
         field = TakePageSettings(screen);
@@ -215,10 +214,8 @@ int ChoosePrinter() {
 
 void EditPageSettings(int slot) {
     LoadPrinterDefinition(slot);
-    const std::optional<MenuId> menu = LoadedMenu();
+    const ScopedKeyBar keys;
     RunPageSettingsScreen(slot);
-    if (menu)
-        DrawKeyBar(*menu);
 }
 
 }  // namespace lettrova

@@ -5,6 +5,7 @@
 
 #include "console/text.h"
 #include "console/words.h"
+#include "print/barcode.h"
 #include "resident/postal_words.h"
 
 namespace lettrova {
@@ -94,16 +95,9 @@ bool RepairAddressLine(AddressAttempt& attempt) {
 
 char PostnetCheckDigit(std::string_view zip, std::string_view deliveryPoint) {
     constexpr std::size_t ZipPlus4Length = 9;
-    std::string digits = Concat(zip, zip.size() >= ZipPlus4Length ? deliveryPoint : "");
-    if (const std::size_t hyphen = digits.find('-'); hyphen != std::string::npos)
-        digits.erase(hyphen, 1);
-    if (digits.size() != 5 && digits.size() != 9 && digits.size() != 11)
-        return ' ';
-
-    int sum = 0;
-    for (char c : digits)
-        sum += IsDigit(c) ? c - '0' : 0;
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    const char digit =
+        ZipTextCheckDigit(Concat(zip, zip.size() >= ZipPlus4Length ? deliveryPoint : ""));
+    return digit == '\0' ? ' ' : digit;
 }
 
 }  // namespace lettrova

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -18,7 +19,8 @@ namespace lettrova::test {
 
 namespace {
 
-constexpr std::chrono::seconds Patience{30};
+// A build machine may be very busy; a developer wants to see a failure soon.
+const std::chrono::seconds Patience{std::getenv("CI") != nullptr ? 60 : 8};
 
 // As xterm sends it: "Alt-F7", "Ctrl-PgUp", "Enter".
 std::string EncodeKey(std::string name) {

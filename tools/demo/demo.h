@@ -8,4 +8,7 @@ namespace lettrova::demo {
 // `sources` is the folder with members.tsv and suppliers.tsv. The members are the current list.
 void MakeLists(const std::filesystem::path& sources);
 
+// Of the current list.
+void MakeLabelAndForm(const std::filesystem::path& sources);
+
 }  // namespace lettrova::demo

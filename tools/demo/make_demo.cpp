@@ -17,6 +17,7 @@ void MakeDemo(const fs::path& sources, const fs::path& share, const fs::path& sc
     PrepareHome(scratch, HomeKind::Own, share);
     EnterHome(scratch);
     demo::MakeLists(sources);
+    demo::MakeLabelAndForm(sources);
 
     const fs::path data = "C/LETTROV";
     fs::create_directories(share / "demo" / data);

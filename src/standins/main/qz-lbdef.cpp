@@ -1,0 +1,9 @@
+#include "datastore/hand_off.h"
+#include "platform/program.h"
+#include "standins/designer.h"
+
+int main(int argc, char** argv) {
+    using namespace lettrova;
+    return RunProgram(argc, argv, LabelDesignerProgram,
+                      [] { standins::RunDesigner(standins::DefinitionKind::Label); });
+}

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "listmaker/list_check.h"
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using namespace listmaker;
+using testing::Contains;
+using testing::ElementsAre;
+
+class Records : public testing::Test {
+protected:
+    static ListPlan Plan(ListKind kind = ListKind::DateStamped) {
+        using enum FieldType;
+        return {.kind = kind,
+                .fields = {{"Name", Text, 12},
+                           {"City", City, 14},
+                           {"State", State},
+                           {"ZIP", Zip},
+                           {"Seen", Date}},
+                .indexes = {{{"Name"}}, {{"Name", 6, KeyPartKind::SoundsLike}, {"ZIP"}}},
+                .records = {{"Moss", "Troy", "NY", "12180", "030596"},
+                            {"Ames", "Eugene", "OR", "97401"},
+                            {"Moss", "Madison", "WI", "53703"},
+                            {"Bell", "Missoula", "MT", "59801"}}};
+    }
+
+    Terminal& Start(const ListPlan& plan = Plan()) {
+        MakeList(plan);
+        terminal.emplace(home, "qz-maint").WaitFor("F2Add");
+        return *terminal;
+    }
+
+    std::vector<Row> Leave() {
+        terminal->WaitFor("F2Add");
+        terminal->Send("{F10}");
+        EXPECT_EQ(terminal->WaitForExit(), 0);
+        EXPECT_EQ(FindListFault(), "");
+        return ReadRows();
+    }
+
+    TestHome home;
+    std::optional<Terminal> terminal;
+};
+
+TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
+    Terminal& screen = Start();
+    screen.Send("{Alt-C}{F2}mcKay o'Neil{Enter}{Enter}{Enter}05602{Enter}", "Montpelier");
+    screen.Send("122596{Enter}", "Save Menu");
+    screen.Send("a{Shift-F1}Dunn{Enter}Tory{Enter}ny{Enter}12180{F2}", "City For 12180 is Troy NY");
+    screen.Send("a{F2}", "first field of an index is empty");
+    screen.Send("nx{F10}", "Abandon it?");
+    screen.Send("y", "Dunn");
+    const std::vector<Row> rows = Leave();
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[4], (Row{"McKay O'Neil", "Montpelier", "VT", "05602", "122596"}));
+    EXPECT_EQ(rows[5], (Row{"Dunn", "Troy", "NY", "12180", ""}));
+}
+
+TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
+    Terminal& screen = Start();
+    screen.Send("{F2}Cole{Enter}{F4}{F2}Dale{Enter}{F3}{F7}{Enter}{F3}{Enter}{F3}{Enter}a",
+                "does not take");
+    screen.Send("{F2}Eden{Enter}{Enter}MT{Enter}59801{F2}{F10}{Alt-V}", "Abandon it?");
+    screen.Send("y{Alt-V}{Home}{F3}{Enter}{Ctrl-PgDn}{Ctrl-PgUp}{F2}");
+    const std::vector<Row> rows = Leave();
+    for (const char* name : {"Cole", "Dale", "Eden"})
+        EXPECT_THAT(rows, Contains(Row{name, "Missoula", "MT", "59801", ""}));
+    EXPECT_EQ(rows[0][1], "Missou");  // repeated, then by way of the narrower field beneath
+}
+
+TEST_F(Records, AreFoundAndSteppedThroughInIndexOrder) {
+    Terminal& screen = Start();
+    screen.Send("{F4}9{Enter}", "Record numbers run from 1 to");
+    screen.Send("{Enter}{Down}{Down}mozz  53703{Enter}", "Madison");
+    screen.Send("{F4}{Up}nobody{Enter}", "Add a new record?");
+    screen.Send("n{Ctrl-Y}m*{Enter}", "Troy");
+    screen.Send("{Down}", "Madison");
+    screen.Send("{Down}", "end of the list");
+    screen.Send("{Up}{Up}", "Missoula");
+    // A record whose key changes is left from its old place.
+    screen.Send("{F3}{Ctrl-Y}Zane{F2}{Down}", "Troy");
+    screen.Send("{F7}a", "Madison");
+    screen.Send("{End}", "Zane");
+    EXPECT_EQ(Leave().size(), 3U);
+}
+
+TEST_F(Records, AHiddenRecordGetsNoKeysWhateverIsDoneToIt) {
+    Terminal& screen = Start();
+    screen.Send("{Alt-H}{Alt-F7}{F3}X{F2}", "XBell");
+    EXPECT_EQ(screen.Row(2).find("Hid"), 74U);
+    screen.Send("{Home}{Alt-F7}{F3}Y{F2}{F7}a{Alt-H}{End}", "Madison");
+    EXPECT_EQ(Leave().size(), 2U);
+    EXPECT_THAT(ReadRows(listmaker::Records::Hidden), ElementsAre(Contains("XBell")));
+}
+
+TEST_F(Records, ADbaseListHidesInsteadOfDeletingAndMayHaveNothingToShow) {
+    Terminal& screen = Start(Plan(ListKind::Dbase));
+    for (const char* next : {"Madison", "Eugene", "Troy", "of the list"})
+        screen.Send("{F7}a", next);
+    EXPECT_THAT(Leave(), ElementsAre());
+    EXPECT_EQ(ReadRows(listmaker::Records::Hidden).size(), 4U);
+}
+
+TEST_F(Records, ASaveOutlivesAKillAndTheNextStartWarns) {
+    Start().Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
+    terminal->Kill(SIGKILL);
+    terminal->WaitForExit();
+    EXPECT_EQ(ReadRows().back().front(), "Kept");
+    for (int start = 0; start < 2; ++start) {
+        terminal.emplace(home, "qz-maint").WaitFor("Message No");
+        terminal->Send("{Enter}{F10}");
+        terminal->WaitForExit();
+    }
+}
+
+TEST_F(Records, AHangUpClosesTheListProperly) {
+    Start().Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
+    terminal->Kill(SIGHUP);
+    EXPECT_EQ(terminal->WaitForExit(), 1);
+    EXPECT_EQ(FindListFault(), "");
+    EXPECT_EQ(ReadRows().size(), 5U);
+}
+
+TEST(ZipKeys, CodePickAndLookUpInTheDemo) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal screen(home, "qz-maint");
+    screen.Send("", "27 Lantern Way");
+    screen.Send("{F3}{Ctrl-F2}", "05401-2102");
+    screen.Send("{Down}{Enter}", "27 S Lantern Way");
+
+    screen.Send("{Ctrl-F3}054013101{Enter}", "HARBORLIGHT");
+    screen.Send("{Enter}", "Enter Unit Number");
+    screen.Send("7{Enter}", "40 Harborlight Plz Apt 7");
+
+    screen.Send("{Ctrl-F4}", "End Of Scan");
+    screen.Send("{End}{Enter}", "Quillon Bindery");
+    screen.Send("{Ctrl-F4}", "End Of Scan");
+    screen.Send("{F10}{F2}{Home}{Ctrl-F2}", "05602-0101");
+    screen.Send("{F10}");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    EXPECT_EQ(FindListFault(), "");
+    EXPECT_THAT(ReadRows().back(), Contains("054013199"));
+}
+
+}  // namespace
+}  // namespace lettrova::test

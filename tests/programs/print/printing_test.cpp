@@ -1,0 +1,193 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "datastore/list_directory.h"
+#include "datastore/open_list.h"
+#include "listmaker/list_maker.h"
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using namespace listmaker;
+using testing::HasSubstr;
+
+class Printing : public testing::Test {
+protected:
+    Printing() {
+        using enum FieldType;
+        MakeList({.fields = {{"Name", Text, 12},
+                             {"Street", DeliveryAddress, 12},
+                             {"City", City, 10},
+                             {"State", State},
+                             {"ZIP", ZipPlus4},
+                             {"Copies", RepeatCount, 4},
+                             {"Due", Numeric, 6}},
+                  .records = {{"Lee^Ann", "12 Elm St", "Troy", "NY", "121801234", "3", "123456"}}});
+    }
+
+    RunResult Define(std::string_view program, std::string_view file, std::string_view text) {
+        home.Write(file, text);
+        return RunUnattended(home, {{std::string(program)}});
+    }
+    void DefineLabel(std::string_view text) {
+        ASSERT_EQ(Define("qz-lbdef", "TEST.LBT", text).status, 0);
+    }
+
+    static void UsePrinter(Byte record, PortCode port) {
+        ReadDirectoryHeader();
+        Directory.printerSlots[0] = {record, port};
+        WriteDirectoryHeader();
+    }
+
+    Terminal& Start() {
+        terminal.emplace(home, "qz-maint").WaitFor("Lee^Ann");
+        return *terminal;
+    }
+    void Leave() {
+        terminal->Send("{F10}");
+        EXPECT_EQ(terminal->WaitForExit(), 0);
+    }
+
+    TestHome home;
+    std::optional<Terminal> terminal;
+};
+
+TEST_F(Printing, AListWithoutDefinitionsGetsStandardOnes) {
+    Start().Send("{F5}", "no label or form");
+    terminal->Send("{Enter}");
+    Leave();
+    for (const char* designer : {"qz-lbdef", "qz-fmdef"})
+        EXPECT_EQ(RunUnattended(home, {{designer}}).status, 0);
+
+    Start().Send("{F5}", "Use Repeats?");
+    terminal->Send("n{Alt-F}");
+    Leave();
+    const std::string printed = home.Read("ports/LPT1");
+    EXPECT_TRUE(printed.starts_with("Ann Lee\r\n12 Elm St\r\nTroy NY 12180-1234\r\n\r\n\r\n\r\n"))
+        << printed;
+    EXPECT_THAT(printed, HasSubstr("Due                123456\r\n\f"));
+}
+
+TEST_F(Printing, LabelsWaitForAFullRowAndTheCounterGoesOn) {
+    const std::string label =
+        "across = 2\nwidth = 22\nbetween = 0\ncapitals = yes\n|{Name} "
+        "{#counter0}\n|{#digits+check}\n";
+    DefineLabel("counter = 998\n" + label);
+    Start().Send("{F5}y", "Labels wait");
+    EXPECT_EQ(home.Read("ports/LPT1"),
+              "ANN LEE 0000998       ANN LEE 0000999\r\n121801234125          121801234125\r\n");
+    terminal->Send("{Enter}");
+    Leave();
+
+    DefineLabel(label);
+    Start().Send("{F5}n", "Labels wait");
+    terminal->Send("{Enter}");
+    Leave();
+    EXPECT_THAT(home.Read("ports/LPT1"),
+                testing::EndsWith(
+                    "ANN LEE 0001000\r\n121801234125\r\nANN LEE 0001001\r\n121801234125\r\n"));
+}
+
+TEST_F(Printing, AFormGoesToTheFileThatItNames) {
+    home.Write("OUT.TXT", "old\r\n");
+    ASSERT_EQ(Define("qz-fmdef", "TEST.FMT",
+                     "name = C:OUT.TXT\nprinter = 5\nbottom = 1\n|{Due width=4} {City}.\n")
+                  .status,
+              0);
+    Start().Send("{Alt-F}", "File Already Exists");
+    terminal->Send("c");
+    Leave();
+    EXPECT_EQ(home.Read("OUT.TXT"), "old\r\n#### Troy.\r\n\r\n");
+}
+
+TEST_F(Printing, AFaultyDefinitionIsReportedAndChangesNothing) {
+    DefineLabel("|{Name}");
+    const std::string stored = home.Read("QXLS.LAB") + home.Read("QXLSFLD.LAB");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n|{Town}", "Line 2: no field Town"},
+        {"lines = 11\n|x", "Line 1: 11 is not 1 to 10"},
+        {"colour = red\n|x", "Line 1: no option colour"},
+        {"across = 9\n|x", "too wide"},
+        {"|{#date}", "no item #date"}};
+    for (const auto& [text, reason] : cases) {
+        const RunResult run = Define("qz-lbdef", "TEST.LBT", text);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors, HasSubstr(reason));
+    }
+    EXPECT_EQ(home.Read("QXLS.LAB") + home.Read("QXLSFLD.LAB"), stored);
+}
+
+TEST_F(Printing, WhatCannotBePrintedSaysSo) {
+    DefineLabel("printer = 6\n|{Name}");
+    Start().Send("{F5}n", "9 Track Tape");
+    terminal.reset();
+
+    DefineLabel("|{Name}");
+    std::filesystem::create_symlink("/dev/full", home.Path("ports/LPT1"));
+    terminal.emplace(home, "qz-maint").Send("", "Message No");  // the kill has left the list marked
+    terminal->Send("{Enter}{F5}n", "The output has stopped");
+    terminal.reset();
+
+    std::string header = home.Read("QXLS.LAB");
+    header[offsetof(WindowRecord, y2)] = 99;
+    home.Write("QXLS.LAB", header);
+    terminal.emplace(home, "qz-maint").Send("", "Message No");
+    terminal->Send("{Enter}{F5}", "damaged or too large");
+}
+
+TEST_F(Printing, APrinterThatIsNotReadyCanBeWaitedForOrGivenUp) {
+    DefineLabel("|{Name}");
+    ASSERT_EQ(mkfifo(home.Path("ports/LPT1").c_str(), 0600), 0);
+    Start().Send("{F5}n", "Printer Is Not Ready");
+    terminal->Send("{Esc}", "Do You Want To Cancel Printout?");
+    terminal->Send("y");
+    terminal->WaitUntilGone("Print");
+
+    terminal->Send("{F5}n", "Printer Is Not Ready");
+    const int printer = open(home.Path("ports/LPT1").c_str(), O_RDONLY | O_NONBLOCK);
+    terminal->WaitUntilGone("Not Ready");
+    Leave();
+    std::string received(100, '\0');
+    received.resize(read(printer, received.data(), received.size()));
+    close(printer);
+    EXPECT_EQ(received, "Ann Lee\r\n\r\n");
+}
+
+TEST_F(Printing, TheInkJetGetsItsNextLabelWhenItSaysItIsReady) {
+    int controller = -1;
+    int line = -1;
+    std::array<char, 64> name{};
+    ASSERT_EQ(openpty(&controller, &line, name.data(), nullptr, nullptr), 0);
+    std::filesystem::create_symlink(name.data(), home.Path("ports/COM1"));
+    std::string received;
+    const auto receive = [&](std::string_view text, int milliseconds) {
+        for (pollfd ready{controller, POLLIN, 0}; received.find(text) == std::string::npos;) {
+            char byte = 0;
+            if (poll(&ready, 1, milliseconds) <= 0 || read(controller, &byte, 1) != 1)
+                return false;
+            received += byte;
+        }
+        return true;
+    };
+
+    DefineLabel("counter = 1\nlines = 5\nbetween = 0\n|{#counter0}");
+    UsePrinter(25, PortCode::Com1);
+    Start().Send("{F5}y");
+    ASSERT_TRUE(receive("ED1\r0000002", 30'000));
+    EXPECT_THAT(received, HasSubstr("\rCLY\rENY\rTRF\rHEA\rBO1\r"));
+    EXPECT_FALSE(receive("0000003", 300));
+    ASSERT_EQ(write(controller, "xBB", 3), 3);
+    EXPECT_TRUE(receive("0000003", 30'000));
+    Leave();
+    close(line);
+    close(controller);
+}
+
+}  // namespace
+}  // namespace lettrova::test
