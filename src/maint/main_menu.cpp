@@ -24,7 +24,6 @@
 #include "maint/session.h"
 #include "maint/stepping.h"
 #include "print/destination.h"
-#include "print/forms.h"
 #include "print/labels.h"
 #include "print/print_job.h"
 #include "select/selection.h"
@@ -78,10 +77,7 @@ void RunHotKey(Key key) {
         case Key::AltL: RunOption(Option::Browse); break;
         case Key::AltS: RunOption(Option::Selection); break;
         case Key::AltP: RunPhoneDialer(); break;
-        case Key::AltF:
-            if (HasCurrentRecord())
-                PrintUserForm();
-            break;
+        case Key::AltF: RunOption(Option::PrintForm); break;
         case Key::CtrlF2:
             if (FindZipEngine() && HasCurrentRecord())
                 CodeAndSaveRecord();

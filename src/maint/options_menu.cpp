@@ -4,12 +4,15 @@
 
 #include "batch/script.h"
 #include "console/key_reader.h"
+#include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
 #include "dialogue/choice.h"
+#include "dialogue/help.h"
 #include "dialogue/key_bar.h"
 #include "entry/field_editor.h"
+#include "entry/form.h"
 #include "entry/record_screen.h"
 #include "fields/formula_screens.h"
 #include "fields/match_code_editor.h"
@@ -17,6 +20,9 @@
 #include "maint/alt_keys.h"
 #include "maint/browse.h"
 #include "maint/session.h"
+#include "print/forms.h"
+#include "print/labels.h"
+#include "print/repeats.h"
 #include "select/selection.h"
 #include "texts/options.h"
 
@@ -27,6 +33,45 @@ namespace {
 void HandOverToRebuild() {
     if (!BatchRunning || SaveResumeLine())
         Session.nextProgram = RebuildProgram;
+}
+
+// The differences between the label and the form, as this menu sees them.
+struct Printable {
+    std::string_view name;
+    std::string_view designer;
+    int sequenceWidth;
+    std::string (*sequence)();
+    void (*setSequence)(std::string_view);
+};
+
+constexpr Printable Label{"Label", LabelDesignerProgram, 7, LabelSequence, SetLabelSequence};
+constexpr Printable Form{"Form", FormDesignerProgram, 9, FormSequence, SetFormSequence};
+
+void ChangeDesignOrSequence(const Printable& what) {
+    enum { Sequence = 1, Design };
+    std::string sequence = what.sequence();
+    int choice = Design;
+    if (!sequence.empty()) {
+        HelpContext = "CHANGE FORM";
+        const std::string first = Concat("Change ", what.name, " Sequence #");
+        choice =
+            ChooseLetteredItem("Select Option", {first, Concat("Change ", what.name, " Design")},
+                               Length(first), Design);
+    }
+
+    if (choice == Design) {
+        Session.nextProgram = what.designer;
+        Directory.returnProgram = MaintenanceProgram;
+    } else if (choice == Sequence) {
+        RemoveBlanks(sequence);
+        if (const std::optional<std::string> answer =
+                PromptText({.prompt = "Enter Starting Sequence #",
+                            .width = what.sequenceWidth,
+                            .defaultText = sequence,
+                            .fieldClass = FieldClass::Digits,
+                            .helpName = "SEQUENCE NUMBER"}))
+            what.setSequence(*answer);
+    }
 }
 
 void Toggle(Flag& flag) {
@@ -46,6 +91,13 @@ void RunCommand(Option option) {
             RunAltKeyEditor();
             break;
         case Option::CityCheck: Toggle(CurrentList.skipCityCheck); break;
+        case Option::Label: ChangeDesignOrSequence(Label); break;
+        case Option::Form: ChangeDesignOrSequence(Form); break;
+        case Option::PrintForm:
+            if (HasCurrentRecord())
+                PrintUserForm();
+            break;
+        case Option::RepeatItem: ChooseRepeatItem(); break;
         case Option::Formulas:
             ListLayout.window.hasFormulas ? FormulaEntryScreen() : ErrorBeep();
             break;

@@ -60,12 +60,9 @@ protected:
 
 TEST_F(Printing, AListWithoutDefinitionsGetsStandardOnes) {
     Start().Send("{F5}", "no label or form");
-    terminal->Send("{Enter}");
-    Leave();
-    for (const char* designer : {"qz-lbdef", "qz-fmdef"})
-        EXPECT_EQ(RunUnattended(home, {{designer}}).status, 0);
-
-    Start().Send("{F5}", "Use Repeats?");
+    terminal->Send("{Enter}{F8}j", "TEST.LBT");
+    terminal->Send("{Enter}{F8}k", "TEST.FMT");
+    terminal->Send("{Enter}{F5}", "Use Repeats?");
     terminal->Send("n{Alt-F}");
     Leave();
     const std::string printed = home.Read("ports/LPT1");
@@ -87,11 +84,11 @@ TEST_F(Printing, LabelsWaitForAFullRowAndTheCounterGoesOn) {
 
     DefineLabel(label);
     Start().Send("{F5}n", "Labels wait");
-    terminal->Send("{Enter}");
+    terminal->Send("{Enter}{F8}ja{Ctrl-Y}5{Enter}{F8}q{F7}3{Enter}{F5}");
     Leave();
-    EXPECT_THAT(home.Read("ports/LPT1"),
-                testing::EndsWith(
-                    "ANN LEE 0001000\r\n121801234125\r\nANN LEE 0001001\r\n121801234125\r\n"));
+    for (const char* row :
+         {"\nANN LEE 0001000\r", "\nANN LEE 0001001       ANN LEE 0000005\r", "0000007\r"})
+        EXPECT_THAT(home.Read("ports/LPT1"), HasSubstr(row));
 }
 
 TEST_F(Printing, AFormGoesToTheFileThatItNames) {
