@@ -30,5 +30,50 @@ TEST(RunningTotal, GrowsOnlyWhenItIsAskedTo) {
     EXPECT_THAT(ReadRows(), ElementsAre(Row{"25", "725"}, Row{"5", ""}));
 }
 
+TEST(Recalculation, UsesTheNewFormulaAndMovesTheIndexKeys) {
+    const TestHome home;
+    MakeList(
+        {.fields =
+             {{"Gift", FieldType::Numeric, 4},
+              {.caption = "Net", .type = FieldType::Calculated, .width = 8, .definition = "@"}},
+         .indexes = {{{"Net"}}},
+         .records = {{"10", "1"}, {"20", "2"}, {"30", "3"}, {"40", "4"}},
+         .hidden = {2},
+         .deleted = {3}});
+
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("List Maintenance");
+    terminal.Send("{F8}m", "Net: B");
+    terminal.Send("{F3}100/(A-40){Enter}", "Division By Zero");
+    terminal.Send("{Enter}{F10}{F3}{Up}100-A{Enter}f{Enter}{F8}", "Press Any Key To Continue");
+    terminal.Send(" {F2}", "Save the formulas");
+    terminal.Send("y", "60.00");
+    terminal.Send("{F10}");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+
+    EXPECT_THAT(ReadRows(listmaker::Records::InUse),
+                ElementsAre(Row{"10", "90.00"}, Row{"20", "2"}, Row{"40", "60.00"}));
+    EXPECT_EQ(FindListFault(), "");
+    EXPECT_EQ(StoredLayout().GetField(4).text, "100-A");
+}
+
+TEST(MatchCodes, AreChosenAmongAndSavedFromTheOptionsMenu) {
+    const TestHome home;
+    MakeList({.fields = {{"Street", FieldType::Text, 20},
+                         {"One", FieldType::MatchCode, 6},
+                         {"Two", FieldType::MatchCode, 6}},
+              .records = {{"12 Elm St"}}});
+
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("List Maintenance");
+    terminal.Send("{F8}s{Enter}{F5}{F10}", "Abandon this Match Code?");
+    terminal.Send("y{Down}{Enter}{F4}b{F6}{F2}{F2}{F3}{F2}", "Elm12");
+    terminal.Send("{F10}");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"12 Elm St", "", "Elm12"}));
+    EXPECT_FALSE(WithoutTrailingBlanks(StoredLayout().GetField(6).text).empty());
+}
+
 }  // namespace
 }  // namespace lettrova::test
