@@ -11,12 +11,14 @@ using Count = std::int64_t;   // copies, pieces or whole pounds
 using Mills = std::int64_t;   // a rate, in thousandths of a dollar
 using Dollars = long double;  // rounded only when it is written
 
+inline constexpr int MillsPerDollar = 1000;
+
 constexpr Dollars InDollars(Mills rate) {
-    return static_cast<Dollars>(rate) / 1000;
+    return static_cast<Dollars>(rate) / MillsPerDollar;
 }
 
 constexpr Dollars Charge(Mills rate, long double quantity) {
-    return rate * quantity / 1000;
+    return rate * quantity / MillsPerDollar;
 }
 
 // A typed number, exact to nine decimals. In binary, 100 x 0.07 lies a hair above 7 and would be

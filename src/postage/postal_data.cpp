@@ -17,14 +17,6 @@ constexpr std::size_t HeadLines = 11;  // the signature, the type line and nine 
 
 // --- The periodicals layout
 
-constexpr auto PeriodicalsFields = [] {
-    using F = PeriodicalsField;
-    return std::to_array<FieldNumber>({F::Edition, F::FirstRateMark, F::SecondRateMark,
-                                       F::AgricultureMark, F::Category, F::IssueDate,
-                                       F::MailingDate, F::Weight, F::Advertising, F::IssueNumber,
-                                       F::Sacks, F::Trays, F::SequenceNumber, F::PresortBasis});
-}();
-
 struct StoredMatrix {
     CountMatrix PeriodicalsStatement::*matrix;
     int rows;
@@ -41,23 +33,8 @@ constexpr std::size_t PeriodicalsLines = 72;
 
 // --- The bulk layout
 
-struct StoredField {
-    FieldNumber number;
-    int kept;  // characters, when it is read
-};
-constexpr std::array<StoredField, 11> BulkFields{{
-    {BulkField::MailingDate, 8},
-    {BulkField::Category, 20},
-    {BulkField::SequenceNumber, 14},
-    {BulkField::ReceiptNumber, 14},
-    {BulkField::FirstRemark, 80},
-    {BulkField::SecondRemark, 80},
-    {BulkField::ThirdRemark, 80},
-    {BulkField::Weight, 20},
-    {BulkField::Trays, 20},
-    {BulkField::ExtraPieces, 14},
-    {BulkField::ExtraRate, 14},
-}};
+// The characters that each of the BulkFileFields keeps when it is read.
+constexpr std::array<int, BulkFileFields.size()> BulkKeptWidths{8, 20, 14, 14, 80, 80, 80, 20, 20, 14, 14};
 constexpr int BulkEntryWidth = 19;
 
 // --- Both
@@ -75,7 +52,7 @@ bool HasSignature(const Lines& lines) {
 // The numbered files of both programs have the same names and the same signature. Where a bulk file
 // has a single number, a periodicals file has its first row of counts.
 bool HasPeriodicalsLayout(const Lines& lines) {
-    const std::size_t firstRow = HeadLines + PeriodicalsFields.size();
+    const std::size_t firstRow = HeadLines + PeriodicalsFileFields.size();
     return lines.size() > firstRow && CountWords(lines[firstRow]) > 1;
 }
 
@@ -181,7 +158,7 @@ LoadResult LoadPostalData(const Lines& lines, TypeLine typeLine, PeriodicalsStat
             static_cast<PeriodicalsType>(PeriodicalsTypes.NumberIn(lines[TypeLineIndex]));
     }
     auto line = lines.begin() + HeadLines;
-    for (FieldNumber field : PeriodicalsFields)
+    for (FieldNumber field : PeriodicalsFileFields)
         statement.entries[field] = WithoutTrailingBlanks(SliceText(*line++, 1, MaxStoredEntry));
     NormaliseItemNumber(statement.entries[PeriodicalsField::Category], PeriodicalsCategories);
     NormaliseItemNumber(statement.entries[PeriodicalsField::PresortBasis], PresortBases);
@@ -200,7 +177,7 @@ LoadResult LoadPostalData(const Lines& lines, TypeLine typeLine, PeriodicalsStat
 
 Lines PostalDataLines(const PeriodicalsStatement& statement) {
     Lines lines = Head(LongToText(static_cast<int>(statement.type)));
-    for (FieldNumber field : PeriodicalsFields)
+    for (FieldNumber field : PeriodicalsFileFields)
         lines.push_back(WithoutOuterNuls(statement.entries[field]).substr(0, MaxStoredEntry));
     for (const auto& [matrix, rows, columns] : StoredMatrices) {
         for (int row = 0; row < rows; ++row) {
@@ -218,15 +195,15 @@ LoadResult LoadPostalData(const Lines& lines, TypeLine typeLine, BulkStatement& 
         return LoadResult::NotPostalData;
     if (HasPeriodicalsLayout(lines))
         return LoadResult::OtherProgram;
-    if (lines.size() < HeadLines + BulkFields.size())
+    if (lines.size() < HeadLines + BulkFileFields.size())
         return LoadResult::CutShort;
 
     BulkStatement loaded = statement;
     if (typeLine == TypeLine::Use)
         ReadClassLine(lines[TypeLineIndex], loaded);
     auto line = lines.begin() + HeadLines;
-    for (const auto& [field, kept] : BulkFields)
-        loaded.entries[field] = WithoutTrailingBlanks(SliceText(*line++, 1, kept));
+    for (std::size_t n = 0; n < BulkFileFields.size(); ++n, ++line)
+        loaded.entries[BulkFileFields[n]] = WithoutTrailingBlanks(SliceText(*line, 1, BulkKeptWidths[n]));
     NormaliseItemNumber(loaded.entries[BulkField::Category], BulkCategories);
     std::ranges::stable_partition(loaded.entries[BulkField::Trays], IsDigit);
 
@@ -240,9 +217,9 @@ Lines PostalDataLines(const BulkStatement& statement) {
     const BulkForm& form = statement.form;
     Lines lines = Head(Concat(static_cast<int>(form.postageClass), ' ', static_cast<int>(form.type),
                               ' ', static_cast<int>(form.affixed)));
-    for (const StoredField& field : BulkFields) {
+    for (FieldNumber field : BulkFileFields) {
         lines.push_back(
-            PadRight(WithoutOuterNuls(statement.entries[field.number]), BulkEntryWidth));
+            PadRight(WithoutOuterNuls(statement.entries[field]), BulkEntryWidth));
         std::erase(lines.back(), ',');
     }
     for (Part part : AllParts) {

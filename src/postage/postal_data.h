@@ -20,7 +20,18 @@ LoadResult LoadPostalData(const Lines& lines, TypeLine typeLine, BulkStatement& 
 Lines PostalDataLines(const PeriodicalsStatement& statement);
 Lines PostalDataLines(const BulkStatement& statement);
 
-// The fields of a publication or permit file, one a line.
+// The fields that each kind of file holds, one a line.
+inline constexpr auto PeriodicalsFileFields = [] {
+    using F = PeriodicalsField;
+    return std::to_array<FieldNumber>({F::Edition, F::FirstRateMark, F::SecondRateMark,
+                                       F::AgricultureMark, F::Category, F::IssueDate,
+                                       F::MailingDate, F::Weight, F::Advertising, F::IssueNumber,
+                                       F::Sacks, F::Trays, F::SequenceNumber, F::PresortBasis});
+}();
+inline constexpr auto BulkFileFields = [] {
+    using F = BulkField;
+    return std::to_array<FieldNumber>({F::MailingDate, F::Category, F::SequenceNumber, F::ReceiptNumber, F::FirstRemark, F::SecondRemark, F::ThirdRemark, F::Weight, F::Trays, F::ExtraPieces, F::ExtraRate});
+}();
 inline constexpr auto PublicationFileFields = [] {
     using F = PeriodicalsField;
     return std::to_array<FieldNumber>(

@@ -103,6 +103,10 @@ void OpenPrintJobWithSettings(int slot, const PageSettings& page, PageNumbers nu
         SetUpSlot(slot);
 }
 
+PrinterDefinition& CodesOfPrintJob() {
+    return Translator.Printer();
+}
+
 void ForgetSlotSetUp(int slot) {
     if (SlotSetUp == slot)
         SlotSetUp.reset();

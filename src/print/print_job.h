@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/text_ids.h"
+#include "print/printer_definition.h"
 
 namespace lettrova {
 
@@ -65,6 +66,10 @@ inline bool DiskOutputActive = false;
 // Loads the slot's printer, and sets its port and codes up unless the last job had the same slot.
 void OpenPrintJob(int slot, PageNumbers numbers);
 void OpenPrintJobWithSettings(int slot, const PageSettings& page, PageNumbers numbers);
+
+// The copy of the printer's definition whose codes are sent. A change to it lasts until the slot is
+// set up afresh.
+PrinterDefinition& CodesOfPrintJob();
 
 // The next job on this slot sets it up afresh.
 void ForgetSlotSetUp(int slot);

@@ -18,6 +18,8 @@ public:
     // Keeps the job's line, column, page, pitch and line spacing up to date.
     std::string Translate(std::string_view text, PrintJobState& job);
 
+    PrinterDefinition& Printer() { return printer_; }
+
 private:
     std::string_view CodeFor(char name, PrintJobState& job);
 

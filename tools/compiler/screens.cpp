@@ -11,6 +11,7 @@ namespace lettrova::compiler {
 namespace {
 
 const std::string FieldCells = Glyphs(U"░▒");  // two kinds, so that fields can touch
+constexpr char LateCaptionMark = Glyph(U'·');
 const std::string FieldFile = "QXSYSFLD.SCR";
 
 // The place of a name in a list, as the value of an enumeration in the same order.
@@ -87,6 +88,17 @@ void ReadRow(const Block& block, std::string_view text, int row,
     }
 }
 
+// So that fields can follow one another in the ring and still have captions.
+void MoveLateCaptions(std::vector<FieldDescriptor>& ring) {
+    const auto inPlace = [](const FieldDescriptor& node) {
+        return !node.text.view().starts_with(LateCaptionMark);
+    };
+    for (FieldDescriptor& caption : std::ranges::stable_partition(ring, inPlace)) {
+        caption.text = caption.text.view().substr(1);
+        ++caption.column;
+    }
+}
+
 std::vector<FieldDescriptor> ReadRing(const Block& block, int width) {
     std::vector<FieldDescriptor> ring;
     for (char mark : {'|', ':'}) {
@@ -98,6 +110,7 @@ std::vector<FieldDescriptor> ReadRing(const Block& block, int width) {
             ++row;
         }
     }
+    MoveLateCaptions(ring);
     // A stored screen has at least one record.
     if (ring.empty()) {
         ring.resize(1);

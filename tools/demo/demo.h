@@ -11,4 +11,7 @@ void MakeLists(const std::filesystem::path& sources);
 // Of the current list.
 void MakeLabelAndForm(const std::filesystem::path& sources);
 
+// Tells the statement programs how many numbered postal data files each list has.
+void MakePresortSummaries();
+
 }  // namespace lettrova::demo

@@ -18,6 +18,7 @@ void MakeDemo(const fs::path& sources, const fs::path& share, const fs::path& sc
     EnterHome(scratch);
     demo::MakeLists(sources);
     demo::MakeLabelAndForm(sources);
+    demo::MakePresortSummaries();
 
     const fs::path data = "C/LETTROV";
     fs::create_directories(share / "demo" / data);
