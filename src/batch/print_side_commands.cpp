@@ -50,8 +50,9 @@ void QueueStatement(const DoLine& line) {
     const int type = WordHolding(Batch.statement, line.setup.statementCodes);
     Queue(type);
 
-    // The third and fourth statement types go on to ask which rate the postage was affixed at.
-    if (type == 3 || type == 4) {
+    // These go on to ask which rate the postage was affixed at. Their numbers depend on the class.
+    if (const std::string code = TakeWord(line.setup.statementCodes, type);
+        code == "METER" || code == "PRECANCEL") {
         Batch.statement = line.Value("RATE", "CORRECT");
         Queue(WordHolding(Batch.statement, "CORRECT LOWEST NEITHER"));
     }

@@ -18,8 +18,9 @@ namespace lettrova::postage {
 
 namespace {
 
-constexpr HolderFile::Kind PermitFile{"QZ-PSFRM.TBL", PermitFileFields, "Enter Name Of Permit File:",
-                                      "Save Permit Data as:", "PERMIT FILE"};
+constexpr HolderFile::Kind PermitFile{
+    "QZ-PSFRM.TBL", PermitFileFields,
+    "Enter Name Of Permit File:", "Save Permit Data as:", "PERMIT FILE"};
 
 enum class FileItem { None, Load, Save, Permit, ChangeForm };
 constexpr std::array<std::string_view, 4> FileItems{"Load Postal Data", "Save Postal Data",
@@ -193,7 +194,8 @@ private:
                            CountColumn(count, 10));
         };
         for (int row = 15; Part part : AllParts)
-            show({49, row++}, FigureColours, PartPostage(statement_, part), statement_[part].Total());
+            show({49, row++}, FigureColours, PartPostage(statement_, part),
+                 statement_[part].Total());
         WriteVideoText({50, 20}, TotalColours, MoneyColumn(statement_.ExtraPostage(), 8));
         show({50, 22}, TotalColours, TotalPostage(statement_), pieces);
     }

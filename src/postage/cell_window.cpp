@@ -30,7 +30,8 @@ int CellAfter(Key key, const CellWindow& window, int cell) {
 Key Edit(const EntryCell& cell) {
     // The figure that is shown there is wider, for its commas.
     if (cell.fieldClass == FieldClass::Number)
-        WriteInWindow({cell.at.column - 2, cell.at.row}, FigureColours, BlankString(cell.width + 2));
+        WriteInWindow({cell.at.column - 2, cell.at.row}, FigureColours,
+                      BlankString(cell.width + 2));
     std::string text = cell.text();
     const Key key = EditCell(cell.at, cell.width, text, cell.fieldClass);
     cell.store(text);
@@ -45,10 +46,11 @@ EntryCell CountCell(Point at, Count& count) {
 }
 
 EntryCell ScaledCell(Point at, int width, Count& units, int perWhole) {
-    return {at, width, [&units, perWhole] { return Decimal::FromUnits(units, perWhole).EntryText(); },
-            [&units, perWhole](std::string_view text) {
-                units = std::clamp<Count>(Decimal::Parse(text).ToUnits(perWhole), INT32_MIN, INT32_MAX);
-            }};
+    return {
+        at, width, [&units, perWhole] { return Decimal::FromUnits(units, perWhole).EntryText(); },
+        [&units, perWhole](std::string_view text) {
+            units = std::clamp<Count>(Decimal::Parse(text).ToUnits(perWhole), INT32_MIN, INT32_MAX);
+        }};
 }
 
 void RunCellWindow(const CellWindow& window) {

@@ -24,7 +24,8 @@ void WriteHeadings(int row, std::initializer_list<std::string_view> lines) {
         WriteInWindow({1, row++}, FigureColours, line);
 }
 
-void WriteZones(const PoundPart& part, std::span<const std::string_view> labels, PoundLayout layout) {
+void WriteZones(const PoundPart& part, std::span<const std::string_view> labels,
+                PoundLayout layout) {
     for (int zone = 0; zone < std::ssize(labels); ++zone) {
         WriteInWindow({1, FirstZoneRow + zone}, FigureColours,
                       Concat(labels[zone], PoundRowLine(part.rows[zone], layout)));
@@ -33,11 +34,13 @@ void WriteZones(const PoundPart& part, std::span<const std::string_view> labels,
 
 void PaintPoundPart(const PeriodicalsStatement& statement) {
     if (statement.IsRegular()) {
-        WriteHeadings(2, {"           Subscriber   Non-Sub/Non-Req   Total  Advert",
-                          " Zone      Requester  w/in 10%  Over 10%  Copies  Lbs    Rate      Postage"});
+        WriteHeadings(
+            2, {"           Subscriber   Non-Sub/Non-Req   Total  Advert",
+                " Zone      Requester  w/in 10%  Over 10%  Copies  Lbs    Rate      Postage"});
     } else {
-        WriteHeadings(2, {"                        Non       Total  Total Advert",
-                          " Zone      Subscriber Subscriber  Copies Pounds Lbs      Rate      Postage"});
+        WriteHeadings(
+            2, {"                        Non       Total  Total Advert",
+                " Zone      Subscriber Subscriber  Copies Pounds Lbs      Rate      Postage"});
     }
     const PoundPart part = ComputePoundPart(statement, County::Outside);
     const PoundLayout layout =
@@ -142,10 +145,10 @@ constexpr std::array<std::string_view, ForeignRegions> RegionLabels{"Canada     
 constexpr int FirstRegionRow = 7;
 
 void PaintForeignPart(const PeriodicalsStatement& statement) {
-    WriteHeadings(2, {"Weight/Copy (Canada)           lbs",
-                      "Weight/Copy (Other Countries)           lbs", "",
-                      " Rate              Subsriber    Non-Subs   Total    ",
-                      "Category           Requester    Non-Req    Copies       Rate      Postage"});
+    WriteHeadings(
+        2, {"Weight/Copy (Canada)           lbs", "Weight/Copy (Other Countries)           lbs", "",
+            " Rate              Subsriber    Non-Subs   Total    ",
+            "Category           Requester    Non-Req    Copies       Rate      Postage"});
     const ForeignPart part = ComputeForeignPart(statement);
     for (int region = 0; region < ForeignRegions; ++region) {
         const ForeignRow& row = part[region];
@@ -172,8 +175,8 @@ int ForeignCellOnNextRow(int cell, int direction) {
 void PaintCommingledCopies(const CommingledCopies& commingled) {
     WriteHeadings(2, {"                     Total Addressed                      Total Postage",
                       "  Total Copies           Pieces        Total Pounds       (Form 3541-R",
-                      " (from line 10)      (from line 28)   (from line 10)         line 34)", "", "",
-                      " Sequenced Statement No. "});
+                      " (from line 10)      (from line 28)   (from line 10)         line 34)", "",
+                      "", " Sequenced Statement No. "});
     WriteInWindow({3, 5}, FigureColours, CountColumn(commingled.copies, 9));
     WriteInWindow({23, 5}, FigureColours, CountColumn(commingled.pieces, 9));
     WriteInWindow({43, 5}, FigureColours, CountColumn(commingled.pounds, 9));
@@ -221,7 +224,9 @@ void EnterPieceCounts(PeriodicalsStatement& statement, County county) {
         PaintPiecePart(statement, county);
         MarkPieceRow(window.cells[cell].at.row);
     };
-    window.page = [](int cell, int direction) { return std::min(cell + 2 * direction, LevelCells); };
+    window.page = [](int cell, int direction) {
+        return std::min(cell + 2 * direction, LevelCells);
+    };
     RunCellWindow(window);
 }
 

@@ -17,9 +17,9 @@ namespace {
 
 using Field = PeriodicalsField;
 
-constexpr HolderFile::Kind PublicationFile{"QZPS3541.TBL", PublicationFileFields,
-                                           "Enter Name Of Publication Data File:",
-                                           "Save Publication Data as:", "PUBLICATION"};
+constexpr HolderFile::Kind PublicationFile{
+    "QZPS3541.TBL", PublicationFileFields,
+    "Enter Name Of Publication Data File:", "Save Publication Data as:", "PUBLICATION"};
 
 enum class FileItem { None, Load, Save, SavePublication, LoadPublication, ChangeForm };
 constexpr std::array<std::string_view, 5> FileItems{"Load Postal Data", "Save Postal Data",
@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, 5> FileItems{"Load Postal Data", "Save Po
                                                     "Load Publication Data", "Change Form Type"};
 
 enum class PartItem { None, Pound, CountyPound, Piece, CountyPiece, Foreign, Commingled };
-constexpr std::array<std::string_view, 6> PartItems{
-    "Pound Rate",            "Pound Rate  In-County", "Piece Rate",
-    "Piece Rate  In-County", "Foreign Pieces",        "Commingled > 10% Limit"};
+constexpr std::array<std::string_view, 6> PartItems{"Pound Rate",     "Pound Rate  In-County",
+                                                    "Piece Rate",     "Piece Rate  In-County",
+                                                    "Foreign Pieces", "Commingled > 10% Limit"};
 
 constexpr std::string_view DefaultAdvertising = "50";
 
@@ -97,7 +97,8 @@ public:
     void DefaultsLoaded() override {
         std::string& percent = statement_.entries[Field::Advertising];
         if (BatchRunning)
-            percent = MarkVariable(1).value_or(percent.empty() ? Concat(DefaultAdvertising) : percent);
+            percent =
+                MarkVariable(1).value_or(percent.empty() ? Concat(DefaultAdvertising) : percent);
     }
 
     std::string_view TemplateName() const override { return statement_.TemplateName(); }

@@ -34,7 +34,8 @@ constexpr std::size_t PeriodicalsLines = 72;
 // --- The bulk layout
 
 // The characters that each of the BulkFileFields keeps when it is read.
-constexpr std::array<int, BulkFileFields.size()> BulkKeptWidths{8, 20, 14, 14, 80, 80, 80, 20, 20, 14, 14};
+constexpr std::array<int, BulkFileFields.size()> BulkKeptWidths{8,  20, 14, 14, 80, 80,
+                                                                80, 20, 20, 14, 14};
 constexpr int BulkEntryWidth = 19;
 
 // --- Both
@@ -203,7 +204,8 @@ LoadResult LoadPostalData(const Lines& lines, TypeLine typeLine, BulkStatement& 
         ReadClassLine(lines[TypeLineIndex], loaded);
     auto line = lines.begin() + HeadLines;
     for (std::size_t n = 0; n < BulkFileFields.size(); ++n, ++line)
-        loaded.entries[BulkFileFields[n]] = WithoutTrailingBlanks(SliceText(*line, 1, BulkKeptWidths[n]));
+        loaded.entries[BulkFileFields[n]] =
+            WithoutTrailingBlanks(SliceText(*line, 1, BulkKeptWidths[n]));
     NormaliseItemNumber(loaded.entries[BulkField::Category], BulkCategories);
     std::ranges::stable_partition(loaded.entries[BulkField::Trays], IsDigit);
 
@@ -218,8 +220,7 @@ Lines PostalDataLines(const BulkStatement& statement) {
     Lines lines = Head(Concat(static_cast<int>(form.postageClass), ' ', static_cast<int>(form.type),
                               ' ', static_cast<int>(form.affixed)));
     for (FieldNumber field : BulkFileFields) {
-        lines.push_back(
-            PadRight(WithoutOuterNuls(statement.entries[field]), BulkEntryWidth));
+        lines.push_back(PadRight(WithoutOuterNuls(statement.entries[field]), BulkEntryWidth));
         std::erase(lines.back(), ',');
     }
     for (Part part : AllParts) {

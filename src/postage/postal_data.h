@@ -30,7 +30,9 @@ inline constexpr auto PeriodicalsFileFields = [] {
 }();
 inline constexpr auto BulkFileFields = [] {
     using F = BulkField;
-    return std::to_array<FieldNumber>({F::MailingDate, F::Category, F::SequenceNumber, F::ReceiptNumber, F::FirstRemark, F::SecondRemark, F::ThirdRemark, F::Weight, F::Trays, F::ExtraPieces, F::ExtraRate});
+    return std::to_array<FieldNumber>(
+        {F::MailingDate, F::Category, F::SequenceNumber, F::ReceiptNumber, F::FirstRemark,
+         F::SecondRemark, F::ThirdRemark, F::Weight, F::Trays, F::ExtraPieces, F::ExtraRate});
 }();
 inline constexpr auto PublicationFileFields = [] {
     using F = PeriodicalsField;

@@ -48,7 +48,8 @@ bool CheckFileExists(std::string_view name) {
 int Choose(const ItemList& list, std::string_view helpContext, int first) {
     const ScopedValue context(HelpContext, std::string(helpContext));
     const ScopedValue topic(ExplicitHelpTopic, 0);
-    return ChooseLetteredItem(list.title, {list.items.begin(), list.items.end()}, list.width, first);
+    return ChooseLetteredItem(list.title, {list.items.begin(), list.items.end()}, list.width,
+                              first);
 }
 
 Key EditCell(Point inside, int width, std::string& text, FieldClass fieldClass) {

@@ -16,7 +16,8 @@ namespace lettrova::postage {
 int Choose(const ItemList& list, std::string_view helpContext, int first = 1);
 
 // Edits one value in the window in front, and gives the key that ended the edit.
-Key EditCell(Point inside, int width, std::string& text, FieldClass fieldClass = FieldClass::Number);
+Key EditCell(Point inside, int width, std::string& text,
+             FieldClass fieldClass = FieldClass::Number);
 
 // A count as it is offered for editing: empty for none.
 std::string CountText(std::int64_t count);

@@ -84,7 +84,8 @@ private:
             case Key::Down: Step(+1); break;
             case Key::Up: Step(-1); break;
             case Key::PgDn:
-                cell_ = std::min(cell_ + rates_.ColumnHeight(), rates_.ChargesPounds() ? last : last - 1);
+                cell_ = std::min(cell_ + rates_.ColumnHeight(),
+                                 rates_.ChargesPounds() ? last : last - 1);
                 break;
             case Key::PgUp: cell_ = std::max(cell_ - rates_.ColumnHeight(), 1); break;
             case Key::Home: cell_ = 1; break;
@@ -115,7 +116,8 @@ private:
                      {{ChoiceCode::F3, statement_.form.RatesCanBeSwitched() ? "NonProfit" : ""}});
         SetHelpContext(CurrentWindow().name);
         ClearWindow();
-        WriteInWindow({1, 1}, HeadingColours, "Entry     Presort               Net      Count      ");
+        WriteInWindow({1, 1}, HeadingColours,
+                      "Entry     Presort               Net      Count      ");
         WriteInWindow({1, 2}, HeadingColours,
                       "Discount  Discounts             Rate     (Pcs)            Charge");
         ShowRateStatus(statement_.nonProfit);
@@ -136,19 +138,20 @@ private:
             return;
 
         const Count count = counts_[cell];
-        WriteFigures(row, FigureColours, rates_.Rate(cell), CountColumn(count, CountWidth), " pcs=",
-                     rates_.PieceCharge(cell, count));
+        WriteFigures(row, FigureColours, rates_.Rate(cell), CountColumn(count, CountWidth),
+                     " pcs=", rates_.PieceCharge(cell, count));
         if (rates_.ChargesPounds()) {
             WriteInWindow({DescriptionAt + 2, row + 1}, NoteColours, "plus");
             WriteFigures(row + 1, NoteColours, rates_.PoundRate(cell),
-                         AmountColumn(rates_.Pounds(count), CountWidth - 2, 1), " lbs=",
-                         rates_.PoundCharge(cell, count));
+                         AmountColumn(rates_.Pounds(count), CountWidth - 2, 1),
+                         " lbs=", rates_.PoundCharge(cell, count));
         }
     }
 
     void ShowTotals() const {
-        WriteInWindow({2, TotalsRow}, HeadingColours,
-                      Concat("Pc Wt ", AmountColumn(statement_.PieceOunces().Value(), 5, 1), " oz"));
+        WriteInWindow(
+            {2, TotalsRow}, HeadingColours,
+            Concat("Pc Wt ", AmountColumn(statement_.PieceOunces().Value(), 5, 1), " oz"));
         const Count pieces =
             std::reduce(counts_.values.begin(), counts_.values.begin() + rates_.CellCount());
         const std::string totals =
@@ -183,7 +186,8 @@ void RatePartScreen(BulkStatement& statement, Part part) {
 
 void SettleVariant(BulkStatement& statement, Part part) {
     int& variant = statement[part].variant;
-    if (const auto variants = PartVariants(statement.form.postageClass, part); variants && variant == 0)
+    if (const auto variants = PartVariants(statement.form.postageClass, part);
+        variants && variant == 0)
         variant = std::max(Choose(*variants, "POSTAL"), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "dialogue/error_history.h"
 #include "dialogue/message.h"
 #include "dialogue/script_answers.h"
+#include "dialogue/window.h"
 #include "entry/record_screen.h"
 #include "platform/program.h"
 #include "postage/presort_summary.h"
@@ -37,7 +38,8 @@ constexpr std::string_view NotPrinted = "Statement Not Printed";
 PresortSummary ReadPresortSummary() {
     File file;
     PresortSummary summary;
-    if (Failed(file.Open(FileOfList(".PRE"), OpenMode::Read)) || Failed(file.ReadRecord(0, summary)))
+    if (Failed(file.Open(FileOfList(".PRE"), OpenMode::Read)) ||
+        Failed(file.ReadRecord(0, summary)))
         return {};
     return summary;
 }
@@ -162,7 +164,8 @@ private:
             ReportUnreadable(name, error);
             return false;
         }
-        if (const LoadResult result = edition_.Load(lines, typeLine); result != LoadResult::Loaded) {
+        if (const LoadResult result = edition_.Load(lines, typeLine);
+            result != LoadResult::Loaded) {
             ReportUnusable(result, name);
             return false;
         }

@@ -85,8 +85,9 @@ int StatementPrinter::Slot() const {
 
 bool StatementPrinter::Print(Edition& edition, Output output) {
     Lines formTemplate;
-    if (const DosError error = ReadTextLines(edition.TemplateName(), formTemplate); Failed(error)) {
-        ReportUnreadable(edition.TemplateName(), error);
+    const DosError error = ReadTextLines(edition.TemplateName(), formTemplate);
+    if (Failed(error) || formTemplate.empty()) {
+        ReportUnreadable(edition.TemplateName(), Failed(error) ? error : DosError::InvalidData);
         return false;
     }
     Lines values;

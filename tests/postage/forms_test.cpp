@@ -29,8 +29,8 @@ std::string TextOf(const Printout& pages) {
 
 TEST(FormMerge, MarkersAreTheTemplatesOnly) {
     const Lines form{"@         @     @.  @", "*~ ", "*~", Glyphs(U"┌─┤@"), "@ last"};
-    const Printout pages = MergePeriodicalsForm(form, {"a@b.com", "12.50 ; note", "", "end"},
-                                                BoxCharacters::Replace);
+    const Printout pages =
+        MergePeriodicalsForm(form, {"a@b.com", "12.50 ; note", "", "end"}, BoxCharacters::Replace);
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_EQ(TextOf(pages), "a@b.com   12.50  .  end\n*~\n+-|\n@ last\n");
 
@@ -57,8 +57,9 @@ protected:
             for (const PrintedLine& line : page) {
                 EXPECT_LE(Length(WithoutTrailingBlanks(line.text)), 80) << line.text;
                 EXPECT_EQ(line.linesGained, 0);
-                EXPECT_TRUE(std::ranges::all_of(line.text, [](char c) { return c >= ' ' && c <= '~'; }))
-                    << line.text;
+                EXPECT_TRUE(std::ranges::all_of(line.text, [](char c) {
+                    return c >= ' ' && c <= '~';
+                })) << line.text;
             }
         }
     }
@@ -85,7 +86,8 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
     for (PostageClass postageClass : {PostageClass::First, PostageClass::Third}) {
         for (int item = 1; BulkTypes(postageClass).Has(item); ++item) {
             for (const bool onForm : {true, false}) {
-                BulkStatement statement = SampleBulk(postageClass, BulkTypeOfItem(postageClass, item));
+                BulkStatement statement =
+                    SampleBulk(postageClass, BulkTypeOfItem(postageClass, item));
                 SCOPED_TRACE(Concat(statement.form.Title(), onForm));
                 statement[Part::D].counts[1] = 1000;
                 statement.entries[BulkField::FirstRemark] = onForm ? "" : "Rush";
@@ -94,8 +96,9 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                 statement.permit[PermitField::Phone] = "555-0142";
 
                 const Lines values = FormValues(statement);
-                const Printout pages = MergeBulkForm(Read(statement.form.TemplateName(), '%', values),
-                                                     values, BoxCharacters::Replace, statement);
+                const Printout pages =
+                    MergeBulkForm(Read(statement.form.TemplateName(), '%', values), values,
+                                  BoxCharacters::Replace, statement);
                 ExpectFitsPlainPaper(pages);
                 EXPECT_EQ(pages.size(), onForm ? 1u : 2u);
                 const std::string text = TextOf(pages);

@@ -18,8 +18,10 @@ TEST(PostalData, ThePeriodicalsLayout) {
     const Lines lines = PostalDataLines(statement);
     ASSERT_EQ(lines.size(), 72u);
     const std::map<int, std::string> expected{
-        {1, "QXLISTPSVARS"}, {2, "2"},           {16, "2"},      {19, "0.25"},
-        {27, "400 15 5 "},   {50, "100 420 0 "}, {52, "90 10 "}, {68, "150 77 "},
+        {1, "QXLISTPSVARS"}, {2, "2"},
+        {16, "2"},           {19, "0.25"},
+        {27, "400 15 5 "},   {50, "100 420 0 "},
+        {52, "90 10 "},      {68, "150 77 "},
         {70, "20 4 1200 "},  {72, "7        50        48        13      12.500"}};
     for (const auto& [number, text] : expected)
         EXPECT_EQ(lines[number - 1], text) << number;

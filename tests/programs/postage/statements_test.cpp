@@ -23,7 +23,8 @@ protected:
     std::vector<std::string> Totals(std::string_view file) {
         const std::string text = home.Read(file);
         std::vector<std::string> totals;
-        for (auto at = text.find("TOTAL POSTAGE"); at != text.npos; at = text.find("TOTAL POSTAGE", at))
+        for (auto at = text.find("TOTAL POSTAGE"); at != text.npos;
+             at = text.find("TOTAL POSTAGE", at))
             totals.emplace_back(WithoutOuterBlanks(text.substr((at = text.find('$', at)) + 1, 12)));
         return totals;
     }
@@ -69,14 +70,16 @@ TEST_F(Statements, EveryTypeIsPrintedByAScript) {
 TEST_F(Statements, AScriptSetsTheAdvertisingAndNamesEachOutput) {
     ASSERT_EQ(Run("qz-ps3541",
                   "SET ADV=250\nDO STATEMENT=R\nDO PRINT OUTPUT=5 OUTFILE=ONE.TXT\n"
-                  "DO GETPOSTAL\nDO PRINT OUTPUT=5 OUTFILE=TWO.TXT").status, 0);
+                  "DO GETPOSTAL\nDO PRINT OUTPUT=5 OUTFILE=TWO.TXT")
+                  .status,
+              0);
     EXPECT_THAT(home.Read("ONE.TXT"), HasSubstr("Advertising % 100"));
     EXPECT_THAT(Totals("TWO.TXT"), ElementsAre("340.10"));
 }
 
 TEST_F(Statements, AScriptStopsRatherThanPrintTheWrongStatement) {
     home.Write("SHORT.2C0", home.Read("MEMBERS.2C0").substr(0, 200));
-    home.Remove("PS3541.N");
+    home.Write("PS3541.N", "");  // a missing one would be put back at the start
     for (auto [lines, report] : {std::pair{"DO STATEMENT=R\nDO GETPOSTAL=NONE", "File Not Found"},
                                  {"DO STATEMENT=R\nDO GETPOSTAL=*.XYZ", "File Not Found"},
                                  {"DO STATEMENT=R\nDO GETPOSTAL=SHORT.2C0", "not complete"},
