@@ -4,6 +4,7 @@
 #include "batch/output_name.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "console/words.h"
 #include "datastore/list_directory.h"
 #include "dialogue/help.h"
 

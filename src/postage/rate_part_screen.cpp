@@ -23,14 +23,16 @@ constexpr int TotalsRow = FirstCellRow + VisibleLines;
 
 // Columns of the window.
 constexpr int DescriptionAt = 11;
-constexpr int RateAt = 30;
 constexpr int CountAt = 39;
 constexpr int ChargeAt = 56;
 constexpr int CountWidth = 9;
 
 void WriteFigures(int row, Attribute colours, Mills rate, std::string_view quantity,
                   std::string_view unit, Dollars charge) {
-    WriteInWindow({RateAt, row}, colours, RateColumn(rate, 4));
+    // The longest descriptions reach into the rate's column, so its leading blank is not written.
+    const std::string rateText = RateColumn(rate, 4);
+    const std::string_view digits = WithoutLeadingBlanks(rateText);
+    WriteInWindow({CountAt - 3 - Length(digits), row}, colours, digits);
     WriteInWindow({CountAt - 2, row}, NoteColours, "x");
     WriteInWindow({CountAt, row}, colours, quantity);
     WriteInWindow({CountAt + Length(quantity), row}, NoteColours, unit);
@@ -113,7 +115,7 @@ private:
 
     void Paint() const {
         SwitchKeyBar(Menu::Form,
-                     {{ChoiceCode::F3, statement_.form.RatesCanBeSwitched() ? "NonProfit" : ""}});
+                     {{ChoiceCode::F3, statement_.form.RatesCanBeSwitched() ? "NonProfit " : ""}});
         SetHelpContext(CurrentWindow().name);
         ClearWindow();
         WriteInWindow({1, 1}, HeadingColours,
