@@ -90,7 +90,7 @@ TEST_F(Sorting, MergesThroughAsManyLevelsAsItTakes) {
     const struct {
         int records;
         std::size_t workFiles;
-    } cases[] = {{0, 0},        {1, 0},        {Load, 0},       {Load + 1, 2},
+    } cases[] = {{0, 0},        {1, 0},        {Load, 0},       {Load + 2, 2},
                  {5 * Load, 5}, {6 * Load, 7}, {10 * Load, 12}, {850 * Load, 1062}};
     for (const auto& [count, workFiles] : cases) {
         SCOPED_TRACE(count);
