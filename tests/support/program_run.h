@@ -53,6 +53,10 @@ public:
     void WaitFor(std::string_view text);
     void WaitUntilGone(std::string_view text);
 
+    // Until every key has been taken and the program sleeps. A job that is still running would take
+    // the next key as meant for itself.
+    void WaitUntilIdle();
+
     // Send, then WaitFor.
     void Send(std::string_view keys, std::string_view awaited);
 

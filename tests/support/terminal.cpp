@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -41,6 +43,12 @@ std::string EncodeKey(std::string name) {
     std::string code =
         name.size() == 1 ? std::to_string(std::tolower(name[0])) + 'u' : keys.at(name);
     return "\x1B[" + code.insert(code.size() - 1, ';' + std::to_string(modifiers));
+}
+
+bool Sleeps(const std::string& process) {
+    std::string status;
+    std::getline(std::ifstream("/proc/" + process + "/stat"), status);
+    return status.find(") S ") != std::string::npos;
 }
 
 Colour ColourOf(const VTermColor& colour) {
@@ -84,6 +92,18 @@ struct Terminal::Session {
             Receive(100);
         }
         return false;
+    }
+
+    bool IsIdle() const {
+        const int programsEnd = open(ptsname(line), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        pollfd unread{programsEnd, POLLIN, 0};
+        const bool keysTaken = poll(&unread, 1, 0) == 0;
+        close(programsEnd);
+
+        const std::string id = std::to_string(process);
+        std::string child;
+        std::ifstream("/proc/" + id + "/task/" + id + "/children") >> child;
+        return keysTaken && Sleeps(id) && (child.empty() || Sleeps(child));
     }
 
     VTermScreenCell At(Point at) const {
@@ -148,6 +168,11 @@ void Terminal::WaitFor(std::string_view text) {
 void Terminal::WaitUntilGone(std::string_view text) {
     if (!session_->Await([&] { return !Shows(text); }))
         throw std::runtime_error("still shown: " + std::string(text) + '\n' + Picture());
+}
+
+void Terminal::WaitUntilIdle() {
+    if (!session_->Await([this] { return session_->IsIdle() && session_->IsIdle(); }))
+        throw std::runtime_error("still busy\n" + Picture());
 }
 
 int Terminal::WaitForExit() {

@@ -1,8 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include "datastore/open_list.h"
 #include "listmaker/list_maker.h"
 #include "support/program_run.h"
+#include "support/serial_cable.h"
 
 namespace lettrova::test {
 namespace {
@@ -50,6 +49,7 @@ protected:
         return *terminal;
     }
     void Leave() {
+        terminal->WaitUntilIdle();
         terminal->Send("{F10}");
         EXPECT_EQ(terminal->WaitForExit(), 0);
     }
@@ -63,7 +63,9 @@ TEST_F(Printing, AListWithoutDefinitionsGetsStandardOnes) {
     terminal->Send("{Enter}{F8}j", "TEST.LBT");
     terminal->Send("{Enter}{F8}k", "TEST.FMT");
     terminal->Send("{Enter}{F5}", "Use Repeats?");
-    terminal->Send("n{Alt-F}");
+    terminal->Send("n");
+    terminal->WaitUntilIdle();
+    terminal->Send("{Alt-F}");
     Leave();
     const std::string printed = home.Read("ports/LPT1");
     EXPECT_TRUE(printed.starts_with("Ann Lee\r\n12 Elm St\r\nTroy NY 12180-1234\r\n\r\n\r\n\r\n"))
@@ -157,20 +159,13 @@ TEST_F(Printing, APrinterThatIsNotReadyCanBeWaitedForOrGivenUp) {
 }
 
 TEST_F(Printing, TheInkJetGetsItsNextLabelWhenItSaysItIsReady) {
-    int controller = -1;
-    int line = -1;
-    std::array<char, 64> name{};
-    ASSERT_EQ(openpty(&controller, &line, name.data(), nullptr, nullptr), 0);
-    std::filesystem::create_symlink(name.data(), home.Path("ports/COM1"));
+    const FarEnd controller(home, "COM1");
     std::string received;
     const auto receive = [&](std::string_view text, int milliseconds) {
-        for (pollfd ready{controller, POLLIN, 0}; received.find(text) == std::string::npos;) {
-            char byte = 0;
-            if (poll(&ready, 1, milliseconds) <= 0 || read(controller, &byte, 1) != 1)
-                return false;
-            received += byte;
-        }
-        return true;
+        for (std::string more = " "; !more.empty() && received.find(text) == std::string::npos;
+             received += more)
+            more = controller.ReadSome(milliseconds);
+        return received.find(text) != std::string::npos;
     };
 
     DefineLabel("counter = 1\nlines = 5\nbetween = 0\n|{#counter0}");
@@ -179,11 +174,9 @@ TEST_F(Printing, TheInkJetGetsItsNextLabelWhenItSaysItIsReady) {
     ASSERT_TRUE(receive("ED1\r0000002", 30'000));
     EXPECT_THAT(received, HasSubstr("\rCLY\rENY\rTRF\rHEA\rBO1\r"));
     EXPECT_FALSE(receive("0000003", 300));
-    ASSERT_EQ(write(controller, "xBB", 3), 3);
+    controller.Write("xBB");
     EXPECT_TRUE(receive("0000003", 30'000));
     Leave();
-    close(line);
-    close(controller);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// COM1 as the line of a transfer, with the operator's F10 in every wait.
+#pragma once
+
+#include <array>
+
+#include "platform/ports.h"
+#include "transfer/link_protocol.h"
+
+namespace lettrova::transfer {
+
+// Thrown out of a wait: the operator has given up, or the line has gone.
+struct TransferEnded {
+    bool lineFailed = false;
+};
+
+class SerialLine final : public Line {
+public:
+    explicit SerialLine(Port& port) : port_(port) {}
+
+    std::optional<char> ReadLinkByte(Milliseconds patience) override;
+    void WriteLinkBytes(std::string_view bytes) override;
+    void FlushLinkInput() override;
+    void ShowStatus(std::string_view text) override;
+
+    // A cancel is acted on at once only when the peer is silent. With a peer that answers, it waits
+    // here for the end of the block, where the peer can be told.
+    bool Cancelled() const { return cancelled_; }
+    void LookAtKeyboard();
+
+private:
+    void AfterWait(PortStatus status);
+
+    Port& port_;
+    std::array<char, BlockSize> buffer_{};
+    std::string_view unread_;
+    Milliseconds lastHeard_ = Uptime();
+    bool cancelled_ = false;
+};
+
+}  // namespace lettrova::transfer
