@@ -61,6 +61,7 @@ void PrintKeyboardRow(const KeyboardRow& row) {
 void PrintAltKeyDefinitions() {
     OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
     PageHeaderLines = {"Alt-Key Definitions", std::string(PrintJob.page.width, '=')};
+    PrintPageHeader();
     for (const KeyboardRow& row : KeyboardRows) {
         if (&row != &KeyboardRows.front())
             PrintLine();

@@ -15,6 +15,8 @@
 #include "maint/session.h"
 #include "maint/stepping.h"
 #include "platform/codepage.h"
+#include "print/forms.h"
+#include "print/labels.h"
 #include "texts/options.h"
 
 namespace lettrova::maint {
@@ -131,10 +133,18 @@ private:
             case Key::F1: ShowHelp(); break;
             case Key::F3: AskScreenColumnWidth(); break;
             case Key::F4: ChooseShownFields(); break;
+            case Key::F5: Print(PrintLabel); break;
+            case Key::F6: Print(PrintUserForm); break;
             case Key::Left: ScrollColumns(Direction::Backward); break;
             case Key::Right: ScrollColumns(Direction::Forward); break;
             default: break;
         }
+    }
+
+    void Print(void (*print)()) const {
+        ReadListRecord(Highlighted().record);
+        if (HasCurrentRecord())
+            print();
     }
 
     void DrawBrowsePage() const {

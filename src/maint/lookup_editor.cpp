@@ -45,6 +45,7 @@ FieldDescriptor TextPart(const FieldDescriptor& field, int width) {
 void PrintLookupTable(const LookupTableFile& table) {
     OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
     PageHeaderLines = {"LookUp Table Definitions", std::string(60, '_')};
+    PrintPageHeader();
     PrintLine();
     PrintLine();
     for (int entry = 1; entry <= table.LastEntry() && !PrintoutCancelled; ++entry) {

@@ -138,6 +138,7 @@ void PrintCriteriaSummary(const SelectionSet& set, const Screen& layout) {
     OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
     PageHeaderLines = {"Selection Criteria Summary For " + set.name, std::string(ColumnHeadings),
                        std::string(PrintJob.page.width, PrintJob.doubleRule)};
+    PrintPageHeader();
     for (const std::string& line : SummaryLines(set, layout))
         PrintLine(line);
     EjectPage();

@@ -14,4 +14,7 @@ void MakeLabelAndForm(const std::filesystem::path& sources);
 // Tells the statement programs how many numbered postal data files each list has.
 void MakePresortSummaries();
 
+// Two selection sets for the members.
+void MakeSelections();
+
 }  // namespace lettrova::demo

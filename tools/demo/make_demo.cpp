@@ -19,6 +19,7 @@ void MakeDemo(const fs::path& sources, const fs::path& share, const fs::path& sc
     demo::MakeLists(sources);
     demo::MakeLabelAndForm(sources);
     demo::MakePresortSummaries();
+    demo::MakeSelections();
 
     const fs::path data = "C/LETTROV";
     fs::create_directories(share / "demo" / data);

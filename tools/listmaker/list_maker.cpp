@@ -230,6 +230,7 @@ void AddDirectoryEntry(const ListPlan& plan, int layoutNumber) {
     CurrentList.nameRest = plan.fileName.substr(1);
     CurrentList.layout = static_cast<std::int16_t>(layoutNumber);
     CurrentList.activeLabel = CurrentList.activeReport = CurrentList.activeForm = NoDefinition;
+    CurrentList.selectionInfo = NoDefinition;
     CurrentList.recordLength = ListLayout.window.recordLength;
     CurrentList.dbase = plan.kind == ListKind::Dbase;
     DefineIndexes(plan);

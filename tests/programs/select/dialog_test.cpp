@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "listmaker/list_maker.h"
+#include "support/program_run.h"
+
+namespace lettrova::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class SelectionDialog : public testing::Test {
+protected:
+    SelectionDialog() {
+        listmaker::MakeList(
+            {.fields = {{"Name", FieldType::Text, 12}, {"State", FieldType::State}},
+             .records = {
+                 {"Ames", "VT"}, {"Bell", "NY"}, {"Cole", "OH"}, {"Dunn", "VT"}, {"Earl", "ME"}}});
+        terminal.emplace(home, "qz-maint").WaitFor("Earl");
+    }
+
+    // From the choice of AND or OR back to the directory.
+    void Store(const std::string& criteria, const std::string& name) {
+        terminal->Send("c" + criteria + "{F6}", "Enter Name");
+        terminal->Send(name + "{Enter}", "F6Multi");
+    }
+
+    // The records that stepping stops at, from the first.
+    void ExpectSelected(std::initializer_list<const char*> names) {
+        terminal->WaitFor("F8Options");
+        const char* key = "{Home}";
+        for (const char* name : names)
+            terminal->Send(std::exchange(key, "{Down}"), std::string("Name: ") + name);
+        terminal->Send("{Down}", "end of the list");
+        EXPECT_TRUE(terminal->Shows(std::string("Name: ") + std::rbegin(names)[0]));
+    }
+
+    TestHome home;
+    std::optional<Terminal> terminal;
+};
+
+TEST_F(SelectionDialog, CriteriaAreTypedListedDeletedAndUsedUnsaved) {
+    terminal->Send("{Alt-S}b", "OR Condition");
+    terminal->Send("{Down}=ny{F2}me{Enter}{Up}ra{Enter}b{Enter}{F7}", "From (A) Thru (B)");
+    EXPECT_THAT(terminal->Row(2), HasSubstr("State: ________  =   (NY) or"));
+    terminal->Send("{Down}{Del}");
+    terminal->WaitUntilGone("(ME)");
+    terminal->Send("{F2}{F2}", "Save this selection");
+    terminal->Send("n");
+    ExpectSelected({"Ames", "Bell"});
+    EXPECT_EQ(home.Read("QXLS.SEL"), "");
+}
+
+TEST_F(SelectionDialog, SavedSetsAreCombined) {
+    terminal->Send("{Alt-S}");
+    Store("{Down}=vt{Enter}", "Vermont");
+    terminal->Send("{F3}");
+    Store("=c*{Enter}", "Cs");
+    terminal->Send("{F6}{F3}b{F3}b", "1  OR   2");
+    terminal->Send("{F2}");
+    ExpectSelected({"Ames", "Cole", "Dunn"});
+}
+
+TEST_F(SelectionDialog, ASetIsChangedInPlacePrintedAndDeleted) {
+    terminal->Send("{Alt-S}");
+    Store("{Down}=vt{Enter}{F4}d7{Enter}", "Vermont");
+    terminal->Send("{F4}>b{Enter}{F2}", "Save this selection");
+    terminal->Send("y", "Overwrite Old Format");
+    terminal->Send("y", "Enter Name");
+    terminal->Send("{Enter}", "Dunn");
+    EXPECT_EQ(home.Read("QXLS.SEL").size(), 125);
+
+    terminal->Send("{Alt-S}{F7}a", "Output limited to 7 records");
+    terminal->Send(" {F7}b{F5}", "Delete the selection set");
+    EXPECT_THAT(home.Read("ports/LPT1"),
+                AllOf(HasSubstr("Selection Criteria Summary For Vermont"),
+                      HasSubstr("State: ________  =   (VT) and\r\nName: _________  >   (B)\r\n")));
+    terminal->Send("y", "F8Options");
+    terminal->Send("{Alt-S}", "AND or OR");
+}
+
+TEST_F(SelectionDialog, ATableThatCannotBeReadSelectsNothing) {
+    terminal->Send("{Alt-S}c{Enter}onone.txt{Enter}{Enter}p", "only one table");
+    terminal->Send("{Enter}{F2}", "Save this selection");
+    terminal->Send("n", "NONE.TXT");
+    terminal->Send("{Enter}");
+    ExpectSelected({"Ames", "Bell", "Cole", "Dunn", "Earl"});
+}
+
+}  // namespace
+}  // namespace lettrova::test
