@@ -87,6 +87,7 @@ TEST_F(Options, AnEmptyLookupTableIsFilledOnTheSpot) {
     Send("Gold{Enter}Silver{Enter}{Enter}Ames{F2}", "F8Pick");
     Send("9{Enter}", "entries run from 1 to    2");
     Send("{Enter}{Ctrl-Y}3{Enter}Tin{Enter}{F10}{PgUp}{F9}{Ctrl-Y}Bronze{Enter}{F5}", "Bronze");
+    terminal->WaitUntilIdle();
     Leave("{Home}{Enter}Bell{F2}{F10}");
     EXPECT_THAT(ReadRows(), ElementsAre(Row{"2", "Ames"}, Row{"1", "Bell"}));
     EXPECT_THAT(home.Read("ports/LPT1"),
@@ -111,7 +112,9 @@ TEST_F(Options, AltKeyTextsAreTypedAndSavedOnlyWhenAsked) {
     home.Write("QX-ALT.TBL", table);
     Start({.fields = {{"Name", FieldType::Text, 20}}});
 
-    Send("{F8}e{F3}{End}Mr{F10}{F2}{F4}{F3}Quay{F10}{F10}", "Save them?");
+    terminal->Send("{F8}e{F3}{End}Mr{F10}{F2}{F4}");
+    terminal->WaitUntilIdle();
+    Send("{F3}Quay{F10}{F10}", "Save them?");
     Send("n{F2}{Alt-M}{Alt-Q}", "Name: Mr Quay");
     EXPECT_EQ(home.Read("QX-ALT.TBL"), table.replace(21 * 34, 3, "\2Mr"));
     EXPECT_THAT(home.Read("ports/LPT1"),

@@ -35,7 +35,8 @@ protected:
         const char* key = "{Home}";
         for (const char* name : names)
             terminal->Send(std::exchange(key, "{Down}"), std::string("Name: ") + name);
-        terminal->Send("{Down}", "end of the list");
+        terminal->Send("{Down}");
+        terminal->WaitUntilIdle();
         EXPECT_TRUE(terminal->Shows(std::string("Name: ") + std::rbegin(names)[0]));
     }
 
@@ -75,7 +76,9 @@ TEST_F(SelectionDialog, ASetIsChangedInPlacePrintedAndDeleted) {
     EXPECT_EQ(home.Read("QXLS.SEL").size(), 125);
 
     terminal->Send("{Alt-S}{F7}a", "Output limited to 7 records");
-    terminal->Send(" {F7}b{F5}", "Delete the selection set");
+    terminal->Send(" {F7}b");
+    terminal->WaitUntilIdle();
+    terminal->Send("{F5}", "Delete the selection set");
     EXPECT_THAT(home.Read("ports/LPT1"),
                 AllOf(HasSubstr("Selection Criteria Summary For Vermont"),
                       HasSubstr("State: ________  =   (VT) and\r\nName: _________  >   (B)\r\n")));
