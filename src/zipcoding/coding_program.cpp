@@ -66,6 +66,8 @@ void RunCodingProgram() {
     const End end = CodeAndReport(handoff);
     if (end != End::Finished)
         GiveUp(end == End::Cancelled ? "Coding Was Cancelled" : "Coding Failed");
+    if (CancelRequested)
+        GiveUp("The Report Was Not Printed");
     CloseZipSession();
     ExitToProgram(MenuProgram);
 }

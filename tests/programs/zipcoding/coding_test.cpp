@@ -138,13 +138,28 @@ TEST_F(Coding, LeavesAFailureUnwrittenWhenThereIsNothingToTell) {
     EXPECT_EQ(ReadRows(), before);
 }
 
-TEST_F(Coding, SortsOnDiskWhenMemoryIsShort) {
+TEST_F(Coding, SortsElsewhereWhenMemoryIsShort) {
     MakeList(Houses(6000));
-    const RunResult run = RunPrePass(Quietly, {{"LETTROVA_TEST_HEAP", "70000"}});
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(Statistic(Matched), 6000);
-    EXPECT_EQ(FindListFault(), "");
-    EXPECT_THAT(FindFiles("C:\\QXSORT\\*.*"), IsEmpty());
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Performing Sort On Disk: C:\\QXSORT"},
+        {"4", "Performing Sort On Disk: C:\\QXSORT"},
+        {"64", "Using EMS Memory For Sort"}};
+    for (const auto& [handles, heading] : cases) {
+        home.Set("sort", "expanded_memory_handles", handles);
+        Terminal terminal(home, RunOptions{.environment = {{"LETTROVA_TEST_HEAP", "70000"}}});
+        terminal.WaitFor("Leave Lettrova");
+        terminal.Send("{F6}", "Coding Options");
+        terminal.Send("{F2}", "AND or OR");
+        terminal.Send("{Enter}", "Enter Start Position");
+        terminal.Send("{Enter}{F5}", "User Defined Sort Paused");
+        EXPECT_TRUE(terminal.Shows(heading)) << terminal.Picture();
+        terminal.Send("{F5}", "Print Form 3553");
+
+        EXPECT_EQ(Statistic(Matched), 6000);
+        EXPECT_EQ(FindListFault(), "");
+        EXPECT_THAT(FindFiles("C:\\QXSORT\\*.*"), IsEmpty());
+        home.Remove("TEST.CAS");
+    }
 }
 
 TEST_F(Coding, DoesNotHandOnWhenThePrePassCannotDoItsWork) {
