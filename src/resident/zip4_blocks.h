@@ -11,6 +11,10 @@
 
 namespace lettrova {
 
+inline constexpr int ZipWidth = 5;
+inline constexpr int AddOnWidth = 4;
+inline constexpr int ZipPlus4Width = ZipWidth + AddOnWidth;
+
 // A text area without a length, filled out with blanks or zero bytes.
 template <std::size_t N>
 struct TextArea {

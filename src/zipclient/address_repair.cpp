@@ -7,6 +7,7 @@
 #include "console/words.h"
 #include "print/barcode.h"
 #include "resident/postal_words.h"
+#include "resident/zip4_blocks.h"
 
 namespace lettrova {
 
@@ -94,9 +95,8 @@ bool RepairAddressLine(AddressAttempt& attempt) {
 }
 
 char PostnetCheckDigit(std::string_view zip, std::string_view deliveryPoint) {
-    constexpr std::size_t ZipPlus4Length = 9;
     const char digit =
-        ZipTextCheckDigit(Concat(zip, zip.size() >= ZipPlus4Length ? deliveryPoint : ""));
+        ZipTextCheckDigit(Concat(zip, Length(zip) >= ZipPlus4Width ? deliveryPoint : ""));
     return digit == '\0' ? ' ' : digit;
 }
 

@@ -14,9 +14,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr int ZipWidth = 5;
-constexpr int AddOnWidth = 4;
-
 // The add-on that every address of a one-organisation ZIP code may use.
 constexpr std::string_view UniqueZipAddOn = "0001";
 
@@ -48,7 +45,7 @@ private:
     }
 
     Bytes ZipField() const { return RecordBuffer.Slice(roles_.zip->offset, roles_.zip->width); }
-    bool ZipHasRoomForAddOn() const { return ZipField().size() >= ZipWidth + AddOnWidth; }
+    bool ZipHasRoomForAddOn() const { return ZipField().size() >= ZipPlus4Width; }
     void ClearAddOn() const { std::ranges::fill(ZipField().subspan(ZipWidth), ' '); }
 
     void StoreAnswer() {
@@ -154,7 +151,7 @@ private:
              {&roles_.carrierRoute, &roles_.deliveryPoint, &roles_.county, &roles_.district})
             StoreRoleText(*role, "");
 
-        if (!ZipHasRoomForAddOn() || !IsDigit(ZipField()[ZipWidth + AddOnWidth - 1]))
+        if (!ZipHasRoomForAddOn() || !IsDigit(ZipField()[ZipPlus4Width - 1]))
             return;
         if (options_.clearAddOn == 'Y')
             return ClearAddOn();

@@ -8,6 +8,7 @@
 #include "console/key_reader.h"
 #include "console/text.h"
 #include "console/words.h"
+#include "datastore/open_list.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/scrolling_list.h"
@@ -24,12 +25,11 @@ namespace lettrova {
 
 namespace {
 
-constexpr int ZipWidth = 5;
-constexpr int ZipPlus4Width = 9;
 constexpr int FirmNameSent = 25;
 constexpr Point PlaceCaption{2, 2};
+constexpr int PlaceCaptionWidth = 38;
 constexpr Point ScanCaption{40, 2};
-constexpr std::string_view HelpName = "ZIP4 LOOKUP";
+constexpr std::string_view HelpName = "ZIP+4 LOOK-UPS";
 
 const AddressRoles& Roles = ZipSession.roles;
 
@@ -153,11 +153,11 @@ std::optional<std::string> AddressInRange(const StreetRange& range, std::string_
 
 enum class FirmLine { FillWhenEmpty, Replace };
 
-// Makes the chosen range the record's address, and codes it.
-void StoreChoice(const StreetRange& range, std::string_view ownAddress, FirmLine firmLine) {
+// Makes the chosen range the record's address, and codes it. False when the operator backs out.
+bool StoreChoice(const StreetRange& range, std::string_view ownAddress, FirmLine firmLine) {
     const std::optional<std::string> address = AddressInRange(range, ownAddress);
     if (!address)
-        return;
+        return false;
 
     ZipRequest& request = LastZipRequest;
     const std::string_view firm = range.firm.Text();
@@ -172,11 +172,23 @@ void StoreChoice(const StreetRange& range, std::string_view ownAddress, FirmLine
     request.block.secondLine.Set(firm.substr(0, FirmNameSent), '\0');
     request.block.zip = range.zip;
     ZipSession.engine->CodeAddress(request.block);
+    // The range's ZIP code belongs to its street, even with a number that it does not hold.
+    if (!RoleText(Roles.zip).starts_with(range.zip.Text()))
+        StoreRoleText(Roles.zip, range.zip.Text());
     WriteBackZipResult(request);
+    return true;
 }
 
-// Offers the candidates of the engine's last answer.
-void PickCandidateAndStore() {
+// For an address that comes from a look-up. No line of the record has served as the address, so the
+// write-back must not blank one.
+void BuildLookupRequest() {
+    BuildZipRequest(LastZipRequest);
+    LastZipRequest.addressText.clear();
+    LastZipRequest.source = ZipRequest::Source::DeliveryAddress;
+}
+
+// Offers the candidates of the engine's last answer. False when the operator backs out.
+bool PickCandidateAndStore() {
     ZipRequestBlock& block = LastZipRequest.block;
     int taken = 0;
     const auto nextPage = [&]() -> std::optional<Page> {
@@ -188,8 +200,9 @@ void PickCandidateAndStore() {
     };
 
     RangeWindow window;
-    if (const std::optional<StreetRange> range = window.Pick(nextPage))
-        StoreChoice(*range, std::string(LastZipRequest.addressText), FirmLine::FillWhenEmpty);
+    const std::optional<StreetRange> range = window.Pick(nextPage);
+    return range &&
+           StoreChoice(*range, std::string(LastZipRequest.addressText), FirmLine::FillWhenEmpty);
 }
 
 // Reads the ranges of one ZIP code, a page of those that suit the record at a time.
@@ -262,19 +275,20 @@ void RunLookupKey(Key key) {
 }  // namespace
 
 void CodeAndPickCandidate() {
+    const Record before = RecordBuffer;
     if (CodeCurrentRecord() != ZipResult::MultipleResponse)
         return;
     // A try at the alternate line may have replaced the candidates of the record's own address.
     AskAboutAddress(LastZipRequest);
-    PickCandidateAndStore();
+    if (!PickCandidateAndStore())
+        RecordBuffer = before;
 }
 
 void LookupZipPlus4(std::string_view digits) {
     if (!CanCodeRecords())
         return;
     ZipRequestBlock& block = LastZipRequest.block;
-    BuildZipRequest(LastZipRequest);
-    LastZipRequest.addressText.clear();
+    BuildLookupRequest();
     block.address.Set(digits.substr(0, ZipPlus4Width), '\0');
     ZipSession.engine->LookUpZipPlus4(block);
     if (IsCoded(block.returnCode) || block.returnCode == ZipResult::MultipleResponse)
@@ -293,10 +307,10 @@ void ScanStreetsForZip() {
 
     RangeWindow window;
     WriteVideoText(PlaceCaption, {White, Blue},
-                   PadRight(Concat(place.city.Text(), ' ', place.state.Text()), 38));
+                   PadRight(Concat(place.city.Text(), ' ', place.state.Text()), PlaceCaptionWidth));
     StreetScan scan(place);
     if (const std::optional<StreetRange> range = window.Pick([&scan] { return scan.NextPage(); })) {
-        BuildZipRequest(LastZipRequest);
+        BuildLookupRequest();
         StoreChoice(*range, {}, FirmLine::Replace);
     }
 }

@@ -127,6 +127,19 @@ TEST_F(Records, AHangUpClosesTheListProperly) {
     EXPECT_EQ(ReadRows().size(), 5U);
 }
 
+TEST(ZipKeys, BackingOutChangesNothingAndALookUpKeepsTheCompany) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal screen(home, "qz-maint");
+    screen.Send("", "27 Lantern Way");
+    screen.Send("{F3}{Ctrl-F2}", "05401-2102");
+    screen.Send("{F10}{F10}", "F2Add");  // with no question about unsaved changes
+
+    screen.Send("{F2}{Down}{Down}Acme{Ctrl-F3}054012101{Enter}", "LANTERN");
+    screen.Send("{Enter}", "Enter Street Number");
+    screen.Send("5{Enter}", "5 N Lantern Way");
+    screen.WaitFor("Company: Acme");
+}
+
 TEST(ZipKeys, CodePickAndLookUpInTheDemo) {
     const TestHome home(TestHome::Contents::Demo);
     Terminal screen(home, "qz-maint");
