@@ -15,14 +15,15 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Milliseconds SettlingTime = 50ms;
-constexpr Milliseconds Silence = 1s;
+constexpr Milliseconds LongestWait = 500ms;  // between looks at the clock
+constexpr Milliseconds TimeToTellPeer = 1500ms;
 
 }  // namespace
 
 void SerialLine::LookAtKeyboard() {
     const Key key = PollKey();
-    if (key == Key::F10 && !cancelled_)
-        cancelled_ = AskYesNo(Message::ConfirmCancel, "Transfer");
+    if (key == Key::F10 && !Cancelled() && AskYesNo(Message::ConfirmCancel, "Transfer"))
+        giveUpAt_ = Uptime() + TimeToTellPeer;
     else if (key == Key::F1)
         ShowHelp();
 }
@@ -30,9 +31,7 @@ void SerialLine::LookAtKeyboard() {
 void SerialLine::AfterWait(PortStatus status) {
     if (status == PortStatus::Failed)
         throw TransferEnded{.lineFailed = true};
-    if (status == PortStatus::Ready)
-        lastHeard_ = Uptime();
-    else if (cancelled_ && Uptime() - lastHeard_ >= Silence)
+    if (giveUpAt_ && Uptime() >= *giveUpAt_)
         throw TransferEnded();
     LookAtKeyboard();
 }
@@ -43,7 +42,7 @@ std::optional<char> SerialLine::ReadLinkByte(Milliseconds patience) {
             return std::nullopt;
         std::size_t count = 0;
         const PortStatus status =
-            port_.Read(buffer_, count, std::min(end - Uptime(), cancelled_ ? Silence : patience));
+            port_.Read(buffer_, count, std::min(end - Uptime(), Cancelled() ? LongestWait : patience));
         unread_ = {buffer_.data(), count};
         AfterWait(status);
     }
@@ -54,7 +53,7 @@ std::optional<char> SerialLine::ReadLinkByte(Milliseconds patience) {
 
 void SerialLine::WriteLinkBytes(std::string_view text) {
     for (ConstBytes bytes = text;;) {
-        const PortStatus status = port_.Write(bytes, Silence);
+        const PortStatus status = port_.Write(bytes, LongestWait);
         if (status == PortStatus::Ready)
             return;
         AfterWait(status);

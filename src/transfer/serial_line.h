@@ -22,9 +22,9 @@ public:
     void FlushLinkInput() override;
     void ShowStatus(std::string_view text) override;
 
-    // A cancel is acted on at once only when the peer is silent. With a peer that answers, it waits
-    // here for the end of the block, where the peer can be told.
-    bool Cancelled() const { return cancelled_; }
+    // After a cancel the waits go on for a moment, so that a peer that answers can still be told.
+    // Then they throw, whatever the line is carrying.
+    bool Cancelled() const { return giveUpAt_.has_value(); }
     void LookAtKeyboard();
 
 private:
@@ -33,8 +33,7 @@ private:
     Port& port_;
     std::array<char, BlockSize> buffer_{};
     std::string_view unread_;
-    Milliseconds lastHeard_ = Uptime();
-    bool cancelled_ = false;
+    std::optional<Milliseconds> giveUpAt_;
 };
 
 }  // namespace lettrova::transfer

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <thread>
 
 #include "support/program_run.h"
 #include "support/serial_cable.h"
@@ -118,6 +119,18 @@ TEST_F(Peer, ThatIsSilentCanBeLeftOnBothSides) {
         program.Send("y", "F2Send");
     }
     EXPECT_LT(line.Read(100, 50).size(), 40U);
+}
+
+TEST_F(Peer, ThatIsReceivingTooCanBeLeft) {
+    const std::jthread chatter([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            line.Write(Ack);
+            line.ReadSome(50);
+        }
+    });
+    program.Send("{F3}", "Ready To Receive");
+    program.Send("{F10}", "Do you want to cancel");
+    program.Send("y", "F2Send");
 }
 
 TEST(Link, TwoHomesTransferAFolderAndThenOnlyWhatChanged) {
