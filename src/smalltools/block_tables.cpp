@@ -18,6 +18,10 @@ namespace {
 
 constexpr int LastEntry = std::tuple_size_v<BlockTable> - 1;
 constexpr int EntriesDown = BlockEntriesPerPage / 2;
+constexpr int ColumnWidth = 40;
+constexpr int NumberWidth = 5;  // with the gap before the text
+constexpr Point Caption{35, 23};
+constexpr Attribute CaptionColours{Cyan, Blue};
 constexpr std::string_view HelpName = "BLOCK TABLES";
 
 std::string TableFileName(char letter) {
@@ -45,7 +49,7 @@ FieldDescriptor EntryField(const BlockTable& table, int entry, Attribute colours
     field.fieldClass = FieldClass::Any;
     field.text = table[entry].view();
     field.width = BlockTable::value_type::Capacity;
-    field.column = static_cast<Byte>(entry % BlockEntriesPerPage / EntriesDown * 40 + 6);
+    field.column = static_cast<Byte>(entry % BlockEntriesPerPage / EntriesDown * ColumnWidth + NumberWidth + 1);
     field.row = static_cast<Byte>(entry % EntriesDown + 1);
     field.colours = colours;
     return field;
@@ -55,7 +59,7 @@ void ShowBlockPage(const BlockTable& table, int page) {
     for (int entry = page * BlockEntriesPerPage; entry < (page + 1) * BlockEntriesPerPage;
          ++entry) {
         const FieldDescriptor field = EntryField(table, entry, {White, Black});
-        WriteVideoText(TextWindow.ToScreen({field.column - 5, field.row}), {LightGrey, Black},
+        WriteVideoText(TextWindow.ToScreen({field.column - NumberWidth, field.row}), {LightGrey, Black},
                        IntToText(entry, 3) + ' ');
         ShowField(field);
     }
@@ -72,7 +76,7 @@ Key EditBlockEntry(BlockTable& table, int entry) {
 
 // True when the table is to be saved.
 bool EditBlockTable(BlockTable& table, char letter) {
-    WriteVideoText({35, 23}, {Cyan, Blue}, Concat("Editing Table ", letter));
+    WriteVideoText(Caption, CaptionColours, Concat("Editing Table ", letter, ' '));
     ShowPrompt("F2=Enter Number or Save           F10=Abort");
     for (int current = 0;;) {
         ShowBlockPage(table, current / BlockEntriesPerPage);
@@ -136,6 +140,7 @@ void RunBlockTableEditor() {
         if (!EditBlockTable(table, *letter))
             return;
         SaveBlockTable(*letter, table);
+        WriteVideoText(Caption, CaptionColours, Concat("Table ", *letter, " is saved"));
     }
 }
 
