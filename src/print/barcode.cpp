@@ -27,6 +27,14 @@ double ReadBarSize() {
     return static_cast<double>(ParseAmount(line));
 }
 
+// On paper the bars follow on the same line; a file has no carriage to return.
+void PrintBesideBars(std::string_view text) {
+    if (DiskOutputActive)
+        PrintLine(text);
+    else
+        PrintText(Concat(text, '\r'));
+}
+
 void Perform(const PrintStep& step) {
     switch (step.kind) {
         case PrintStep::Text: PrintText(step.text); break;
@@ -78,7 +86,7 @@ bool RenderBarcodeLine(std::string& line) {
 
     const DeferredCancel deferred;
     if (const std::string_view text = WithoutTrailingBlanks(line); !text.empty())
-        DiskOutputActive ? PrintLine(text) : PrintText(Concat(text, '\r'));
+        PrintBesideBars(text);
     if (printer.barcodeType == BarcodeType::BarCharacters) {
         line = BarCharacterLine(codes, printer, PrintJob.pitch);
         return false;

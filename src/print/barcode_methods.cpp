@@ -29,6 +29,7 @@ std::string Bars(const Barcode& code) {
     return bars + FullBar;
 }
 
+// As RepeatText, but graphics may be longer than a text.
 std::string Repeated(std::string_view bytes, int count) {
     std::string all;
     for (; count > 0; --count)

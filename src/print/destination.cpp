@@ -52,7 +52,7 @@ bool AskName() {
     const std::optional<std::string> name = PromptText({.prompt = "Enter destination filename ",
                                                         .width = 30,
                                                         .defaultText = DestinationFile.name,
-                                                        .helpName = "DESTINATION"});
+                                                        .helpName = "OUTPUT FILE"});
     DestinationFile.name = UpperCaseAscii(name.value_or(DestinationFile.name));
     return name.has_value();
 }
@@ -78,14 +78,21 @@ bool Open(Existing existing) {
     return true;
 }
 
+// In list maintenance the printout goes on under another name; elsewhere it is over, giving true.
+bool RefuseTape() {
+    if (BatchRunning || !Contains(ProgramPath(), "MAINT")) {
+        RefuseDevice(TapeName);
+        return true;
+    }
+    return ShowMessage(Message::DeviceNotSupported, TapeName).f10;
+}
+
 // False when it is worth asking again.
 bool TryToOpen() {
     if (!AskName())
         return true;
-    if (DestinationFile.name == TapeName) {
-        RefuseDevice(TapeName);
-        return BatchRunning || !Contains(ProgramPath(), "MAINT");
-    }
+    if (DestinationFile.name == TapeName)
+        return RefuseTape();
     const Existing existing = AskAboutExistingFile();
     if (existing == Existing::Rename)
         return false;

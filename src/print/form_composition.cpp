@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "console/text.h"
+#include "platform/codepage.h"
 #include "print/composition.h"
 
 namespace lettrova {
@@ -20,11 +21,12 @@ bool IsLiteral(const FieldDescriptor& item, char only) {
 
 // In tagged text, items that stand apart are separated by a tab.
 bool NeedsTab(const FieldDescriptor& previous, const FieldDescriptor& item) {
-    return previous.text.view().find_first_of(std::string{Steering::Barrier, Steering::Squeeze}) !=
-               0 &&
-           previous.column + previous.width + CutOf(previous) + 1 < item.column &&
-           !IsLiteral(item, Steering::Barrier) &&
-           (previous.kind != FieldKind::Prompt || item.kind != FieldKind::Prompt);
+    const bool steered = previous.text.view().starts_with(Steering::Barrier) ||
+                         previous.text.view().starts_with(Steering::Squeeze) ||
+                         IsLiteral(item, Steering::Barrier);
+    const bool apart = previous.column + previous.width + CutOf(previous) + 1 < item.column;
+    const bool bothLiterals = previous.kind == FieldKind::Prompt && item.kind == FieldKind::Prompt;
+    return apart && !steered && !bothLiterals;
 }
 
 int Squeezed(Rows& rows, const FieldDescriptor& previous, const FieldDescriptor& item, char initial,
@@ -51,9 +53,11 @@ bool IsTagWithoutText(std::string_view row) {
     return row.starts_with('@') && row.ends_with('=');
 }
 
+// A double rule counts as content.
 bool IsFrameOnly(std::string_view row) {
     return std::ranges::all_of(row, [](Byte c) {
-        return Contains(" +|\x7F", static_cast<char>(c)) || (c >= 0x80 && c <= 0xDA && c != 0xCD);
+        const bool graphic = c >= Byte(Glyph(U'Ç')) && c <= Byte(Glyph(U'┌'));
+        return Contains(" +|\x7F", static_cast<char>(c)) || (graphic && c != Byte(Glyph(U'═')));
     });
 }
 

@@ -122,9 +122,9 @@ private:
 
     static std::string ZipItemValue(const FieldDescriptor& item) {
         std::string zip = ZipText(true);
-        if (const char check = ZipTextCheckDigit(zip); check != '\0' &&
-                                                       item.text.view().ends_with('C') &&
-                                                       CodeOf(item) != ItemCode::PlainZipDigits)
+        const bool wantsCheck =
+            item.text.view().ends_with('C') && CodeOf(item) != ItemCode::PlainZipDigits;
+        if (const char check = ZipTextCheckDigit(zip); wantsCheck && check != '\0')
             zip += check;
         if (CodeOf(item) != ItemCode::Zip)
             std::erase(zip, '-');
@@ -135,10 +135,8 @@ private:
     static std::string PostnetPositionValue() {
         std::string zip = ZipText(true);
         const bool whole = zip.size() == 5 || zip.size() == 10 || zip.size() == 12;
-        return CurrentPrinter.barcodeType == BarcodeType::None && whole &&
-                       zip.find_first_of(":[") != 0
-                   ? zip
-                   : "";
+        const bool foreign = zip.find_first_of(":[") == 0;
+        return CurrentPrinter.barcodeType == BarcodeType::None && whole && !foreign ? zip : "";
     }
 
     std::string ValueOf(const FieldDescriptor& item) {

@@ -19,6 +19,7 @@ namespace lettrova {
 namespace {
 
 constexpr int NarrowestDatedPage = 36;
+constexpr int HalfDateWidth = 13;
 
 std::optional<int> SlotSetUp;
 CodeTranslator Translator;
@@ -57,8 +58,7 @@ void FeedThrough(int line) {
     if (line < PrintJob.line)
         return;
     SendPrintText(std::string(line - PrintJob.line + 1, '\n'));
-    // Records 2 and 8 are printers whose line feed also returns the carriage.
-    if (const int record = SlotSettings(PrintJob.slot).printer; record == 2 || record == 8)
+    if (ReturnsAtLineFeed(SlotSettings(PrintJob.slot)))
         PrintToColumn(PrintJob.column);
 }
 
@@ -152,14 +152,14 @@ void PrintPageHeader() {
     const ScopedValue inHeader(InPageHeader, true);
     SkipToLine(PrintJob.page.topMargin);
     if (PrintJob.numbers == PageNumbers::On) {
-        const std::string number = LongToText(PrintJob.pageNumber);
-        const int column = PrintJob.page.width - Length(number) - 4;
+        const std::string page = Concat("Page ", PrintJob.pageNumber);
+        const int column = PrintJob.page.width - Length(page) + 1;
         if (PrintJob.page.width >= NarrowestDatedPage) {
-            PrintToColumn(column / 2 - 13);
+            PrintToColumn(column / 2 - HalfDateWidth);
             PrintText(Concat(TodayText(true), "    ", CurrentTimeText()));
         }
         PrintToColumn(column);
-        PrintLine("Page " + number);
+        PrintLine(page);
     }
     for (const std::string& line : PageHeaderLines)
         PrintLine(line);

@@ -11,17 +11,27 @@ namespace {
 constexpr char CodeLead = '{';
 constexpr int TabInterval = 8;
 
+// False for a character that is no carriage return, line feed or form feed.
+bool FollowPaperMotion(char c, PrintJobState& job) {
+    switch (c) {
+        case '\r': job.column = 1; return true;
+        case '\n': ++job.line; return true;
+        case '\f':
+            job.line = 1;
+            ++job.pageNumber;
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 std::string CodeTranslator::Translate(std::string_view text, PrintJobState& job) {
     std::string bytes;
     for (auto next = text.begin(); next != text.end();) {
         const char c = *next++;
-        if (c == '\r' || c == '\n' || c == '\f') {
+        if (FollowPaperMotion(c, job)) {
             bytes += c;
-            job.column = c == '\r' ? 1 : job.column;
-            job.line = c == '\f' ? 1 : job.line + (c == '\n' ? 1 : 0);
-            job.pageNumber += c == '\f' ? 1 : 0;
         } else if (c == '\b') {
             bytes.append(job.column > 1 ? 1 : 0, c);
             job.column = std::max(job.column - 1, 1);

@@ -52,16 +52,16 @@ LineSettings SerialSettings(Byte parameters) {
     return {.baud = given.baud == 110 ? 19200 : 38400, .stopBits = 2};
 }
 
-// Records 9 and 10 are printers whose status lines say nothing.
 bool ReportsReadiness() {
-    return State.slot.port <= PortCode::Lpt3 && State.slot.printer != 9 && State.slot.printer != 10;
+    return State.slot.port <= PortCode::Lpt3 && !LacksStatusLines(State.slot);
 }
 
 class PrinterPrompt {
 public:
     explicit PrinterPrompt(std::string_view text) {
         WriteVideoText({1, PromptRow}, {Black, LightGrey},
-                       PadRight(Concat(BlankString(39 - Length(text) / 2), text), ScreenColumns));
+                       PadRight(Concat(BlankString(ScreenColumns / 2 - 1 - Length(text) / 2), text),
+                                ScreenColumns));
         SoundBell();
     }
 

@@ -17,6 +17,14 @@ constexpr bool IsSpecialDevice(int slot) {
     return slot > DiskSlot && slot < FixedLengthSlot;
 }
 
+// Two traits go with a printer's place in the table, as its record has no field for them.
+constexpr bool ReturnsAtLineFeed(PrinterSlot slot) {
+    return slot.printer == 2 || slot.printer == 8;
+}
+constexpr bool LacksStatusLines(PrinterSlot slot) {
+    return slot.printer == 9 || slot.printer == 10;
+}
+
 // The definition loaded last.
 inline PrinterDefinition CurrentPrinter;
 

@@ -49,7 +49,8 @@ FieldDescriptor EntryField(const BlockTable& table, int entry, Attribute colours
     field.fieldClass = FieldClass::Any;
     field.text = table[entry].view();
     field.width = BlockTable::value_type::Capacity;
-    field.column = static_cast<Byte>(entry % BlockEntriesPerPage / EntriesDown * ColumnWidth + NumberWidth + 1);
+    field.column = static_cast<Byte>(entry % BlockEntriesPerPage / EntriesDown * ColumnWidth +
+                                     NumberWidth + 1);
     field.row = static_cast<Byte>(entry % EntriesDown + 1);
     field.colours = colours;
     return field;
@@ -59,8 +60,8 @@ void ShowBlockPage(const BlockTable& table, int page) {
     for (int entry = page * BlockEntriesPerPage; entry < (page + 1) * BlockEntriesPerPage;
          ++entry) {
         const FieldDescriptor field = EntryField(table, entry, {White, Black});
-        WriteVideoText(TextWindow.ToScreen({field.column - NumberWidth, field.row}), {LightGrey, Black},
-                       IntToText(entry, 3) + ' ');
+        WriteVideoText(TextWindow.ToScreen({field.column - NumberWidth, field.row}),
+                       {LightGrey, Black}, IntToText(entry, 3) + ' ');
         ShowField(field);
     }
 }

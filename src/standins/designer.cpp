@@ -11,6 +11,7 @@
 #include "dialogue/message.h"
 #include "dialogue/window.h"
 #include "entry/record_screen.h"
+#include "platform/codepage.h"
 #include "print/definitions.h"
 #include "texts/maint.h"
 #include "texts/print.h"
@@ -50,6 +51,9 @@ void StoreDefinition(DefinitionKind kind) {
         Require(WriteTextLines(name, StandardDefinition(kind, ListLayout)), name);
     std::vector<std::string> lines;
     Require(ReadTextLines(name, lines), name);
+    // An editor of the host saves UTF-8; what is not UTF-8 is in the code page already.
+    for (std::string& line : lines)
+        line = FromUtf8(line).value_or(line);
     Screen definition = ParseDefinition(kind, lines, ListLayout);
 
     const bool label = kind == DefinitionKind::Label;

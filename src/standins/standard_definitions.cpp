@@ -92,13 +92,12 @@ std::vector<std::string> StandardDefinition(DefinitionKind kind, const Screen& l
     const bool label = kind == DefinitionKind::Label;
     const std::vector<std::string> rows = label ? AddressRows(fields) : FormRows(fields);
 
+    const int formWidth = rows.size() < MaxFormLines ? 80 : MaxRowWidth;
     std::vector<std::string> text = {
         "# Each line that begins with | is a row. {Caption} is a field of the list.",
         "# The printer is a slot from 1 to 4, or 5 for a file.",
         label ? "name = Address label" : "name = Record sheet [FF]", "printer = 1",
-        label                        ? "width = 40"
-        : rows.size() < MaxFormLines ? "width = 80"
-                                     : "width = 230"};
+        Concat("width = ", label ? 40 : formWidth)};
     if (label)
         text.insert(text.end(), {Concat("lines = ", std::max<std::size_t>(rows.size(), 5)),
                                  "between = 1", "across = 1", "barcode = no"});

@@ -41,8 +41,8 @@ std::optional<char> SerialLine::ReadLinkByte(Milliseconds patience) {
         if (Uptime() >= end)
             return std::nullopt;
         std::size_t count = 0;
-        const PortStatus status =
-            port_.Read(buffer_, count, std::min(end - Uptime(), Cancelled() ? LongestWait : patience));
+        const PortStatus status = port_.Read(
+            buffer_, count, std::min(end - Uptime(), Cancelled() ? LongestWait : patience));
         unread_ = {buffer_.data(), count};
         AfterWait(status);
     }

@@ -105,6 +105,14 @@ TEST_F(Printing, AFormGoesToTheFileThatItNames) {
     EXPECT_EQ(home.Read("OUT.TXT"), "old\r\n#### Troy.\r\n\r\n");
 }
 
+TEST_F(Printing, AfterTheTapeIsRefusedAnotherFileTakesTheWholeLabel) {
+    DefineLabel("printer = 5\nbetween = 0\n|{Name}\n|Café");
+    Start().Send("{F5}n{Ctrl-Y}TAPE:{Enter}", "not supported");
+    terminal->Send("{Enter}{Ctrl-Y}OUT.TXT{Enter}");
+    Leave();
+    EXPECT_EQ(home.Read("OUT.TXT"), "Ann Lee\r\nCaf\x82\r\n");
+}
+
 TEST_F(Printing, AFaultyDefinitionIsReportedAndChangesNothing) {
     DefineLabel("|{Name}");
     const std::string stored = home.Read("QXLS.LAB") + home.Read("QXLSFLD.LAB");
