@@ -190,7 +190,7 @@ void PrintUserForm() {
     if (GalleyOn)
         ShowMessage(Message::GalleyIsPrinting, "Print Form");
     else if (CurrentList.activeForm < 0)
-        ShowMessage(Message::NoDefinition, "Form");
+        ShowMessage(Message::NoDefinition, "form");
     else if (Screen form = LoadScreen(FormFiles, CurrentList.activeForm); FormFits(form))
         FormRun(std::move(form)).Print(RepeatCount());
     else

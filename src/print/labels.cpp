@@ -290,7 +290,7 @@ void PrintLabel() {
     if (GalleyOn)
         ShowMessage(Message::GalleyIsPrinting, "Print Label");
     else if (CurrentList.activeLabel < 0)
-        ShowMessage(Message::NoDefinition);
+        ShowMessage(Message::NoDefinition, "label");
     else if (!Run)
         ShowMessage(Message::DefinitionDoesNotFit, "label");
     else if (const std::int32_t copies = AskRepeatCount(); copies > 0)

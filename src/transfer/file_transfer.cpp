@@ -6,6 +6,7 @@
 #include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "dialogue/help.h"
 #include "dialogue/message.h"
 #include "dialogue/progress.h"
 #include "dialogue/window.h"
@@ -27,6 +28,7 @@ constexpr Attribute CaptionColours{Blue, LightGrey};
 class TransferDisplay {
 public:
     explicit TransferDisplay(std::string_view action) : progress_("File Transfer", 0) {
+        SetHelpContext(TransferHelpName);  // a list job's keys do not work here
         constexpr int CountRows = 11;
         for (int row = 1; row <= CountRows; ++row)
             WriteVideoText(TextWindow.ToScreen({1, row}), TextWindow.colours,

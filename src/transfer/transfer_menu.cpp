@@ -65,7 +65,7 @@ void RunTransferProgram() {
         ShowDirectory();
         choice = RunMainKeyBar(Menu::Transfer, choice);
 
-        HelpContext = "FILE TRANSFER";
+        SetHelpContext(TransferHelpName);
         if (choice == ChoiceCode::F2)
             SendFiles(port);
         else if (choice == ChoiceCode::F3)

@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(Printing, AListWithoutDefinitionsGetsStandardOnes) {
-    Start().Send("{F5}", "no label or form");
+    Start().Send("{F5}", "no label to print");
     terminal->Send("{Enter}{F8}j", "TEST.LBT");
     terminal->Send("{Enter}{F8}k", "TEST.FMT");
     terminal->Send("{Enter}{F5}", "Use Repeats?");

@@ -115,6 +115,8 @@ TEST_F(Peer, ThatIsSilentCanBeLeftOnBothSides) {
     for (const auto& [keys, status] :
          {std::pair("{F2}y", "Waiting For Acknowledge"), {"{F3}", "Ready To Receive"}}) {
         program.Send(keys, status);
+        program.Send("{F1}", "This copies the files");
+        program.Send("{Esc}", status);
         program.Send("{F10}", "Do you want to cancel");
         program.Send("y", "F2Send");
     }
