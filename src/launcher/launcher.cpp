@@ -1,9 +1,13 @@
 #include "launcher/launcher.h"
 
+#include <cstring>
+#include <functional>
 #include <iostream>
+#include <vector>
 
 #include "datastore/directory_records.h"
 #include "datastore/hand_off.h"
+#include "datastore/home_settings.h"
 #include "launcher/command_line.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -13,21 +17,38 @@ namespace lettrova::launcher {
 
 namespace {
 
-// Starts the active script from its beginning, or calls off whatever is left of one. A directory
-// that cannot be read is for the programs to report.
-void SetBatchActive(bool active) {
+// A directory that cannot be read is left for the programs to report.
+void ChangeDirectoryHeader(const std::function<void(DirectoryHeader&)>& change) {
     File file;
     DirectoryHeader header;
     if (Failed(file.Open(DirectoryFileName, OpenMode::Update)) ||
         Failed(file.ReadRecord(0, header)))
         return;
-    if (!active && !header.batchActive)
-        return;
-    header.batchActive = active;
-    header.secondBatchFlag = false;
-    header.batchResumeLine = 0;
-    header.menuResumeLine = 0;
-    Require(file.WriteRecord(0, header), DirectoryFileName);
+    const DirectoryHeader before = header;
+    change(header);
+    if (std::memcmp(&header, &before, sizeof header) != 0)
+        Require(file.WriteRecord(0, header), DirectoryFileName);
+}
+
+// Starts the active script from its beginning, or calls off whatever is left of one.
+void SetBatchActive(bool active) {
+    ChangeDirectoryHeader([=](DirectoryHeader& header) {
+        if (!active && !header.batchActive)
+            return;
+        header.batchActive = active;
+        header.secondBatchFlag = false;
+        header.batchResumeLine = 0;
+        header.menuResumeLine = 0;
+    });
+}
+
+// What the menu does first, for a run that starts elsewhere. False when a setting makes no sense.
+bool ApplySettings(LaunchSession& session) {
+    std::vector<std::string> refused;
+    ChangeDirectoryHeader([&](DirectoryHeader& header) { refused = ApplyHomeSettings(header); });
+    for (const std::string& setting : refused)
+        session.Report(ToUtf8(setting) + " in settings.ini is not understood");
+    return refused.empty();
 }
 
 // Follows the hand-offs. False when any program failed.
@@ -67,6 +88,9 @@ bool RunSuite(const CommandLine& command) {
     const HomeKind kind = command.demo ? HomeKind::Demo : HomeKind::Own;
     LaunchSession session(command.home.value_or(DefaultHome(kind)), kind);
 
+    const bool skipsMenu = command.program && command.program != ExecutableName(MenuProgram);
+    if (skipsMenu && !ApplySettings(session))
+        return false;
     if (command.script)
         Require(WriteWholeFile(ScriptFileName, FromUtf8(script).value_or(script)), ScriptFileName);
     SetBatchActive(command.script.has_value());

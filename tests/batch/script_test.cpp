@@ -55,7 +55,7 @@ TEST_F(ScriptTest, DoLinesQueueTheChoicesOfTheirSection) {
         {PrintSide, "[MAIN]", "DO LABELS PRESORT=2-TRAY", {4, 3, 3}},
         {PrintSide, "[MAIN]", "DO LABELS PRESORT=2", {4, 3, 1}},
         {PrintSide, "[PRINT LABELS]", "DO SUMMARY", {8, 9}},
-        {PrintSide, "[PRINT PSFORM]", "DO STATEMENT=C RATE=LOWEST", {3, 2}},
+        {PrintSide, "[PRINT PSFORM]", "DO STATEMENT=METER RATE=LOWEST", {3, 2}},
         {PrintSide, "[PRINT PSFORM]", "DO GETPOSTAL", {61, 1}},
         {PrintSide, "[KAV]", "DO PRINT3553=N", {'N'}},
         {PrintSide, "[KAV]", "DO ANYTHING", {'Y'}},
@@ -63,7 +63,7 @@ TEST_F(ScriptTest, DoLinesQueueTheChoicesOfTheirSection) {
     };
     HelpContext = "MAIN";
     for (const Case& c : cases) {
-        Start({.dialect = c.dialect, .statementCodes = "A B C D"}, c.section, c.line);
+        Start({.dialect = c.dialect, .statementCodes = "A B METER D"}, c.section, c.line);
         EXPECT_EQ(Step(), c.choices) << c.line;
     }
 }

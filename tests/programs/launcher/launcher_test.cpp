@@ -46,6 +46,14 @@ TEST(Launcher, ASecondRunOnOneHomeIsRefused) {
     EXPECT_THAT(second.errors, HasSubstr("in use by another run"));
 }
 
+TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSense) {
+    const TestHome home;
+    home.Set("printers", "slot1", "0 LPT9");
+    const RunResult run = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("[printers] slot1"));
+}
+
 class LabelConverter : public testing::Test {
 protected:
     LabelConverter() { home.Write("LABELS.TXT", "Ann\n1 Elm\n\nBob\r\nX\r\nY\r\n"); }

@@ -28,7 +28,8 @@ TEST_F(ChangedLayout, AbandonedLeavesTheListAsItWas) {
     MakeMembers({{"Ames", "05401"}});
     CurrentList.activeLabel = 3;
     WriteListEntry(Directory.currentList);
-    const std::string directory = home.Read("QX-DIR.3");
+    const auto entries = [&] { return home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader)); };
+    const std::string before = entries();
 
     Terminal terminal(home, "qz-laydf");
     terminal.WaitFor("Directory of Defined Layouts");
@@ -37,7 +38,7 @@ TEST_F(ChangedLayout, AbandonedLeavesTheListAsItWas) {
     terminal.Send("n{F3}g{F10}", "Leave it?");
     terminal.Send("y");
     EXPECT_EQ(terminal.WaitForExit(), 0);
-    EXPECT_EQ(home.Read("QX-DIR.3"), directory);
+    EXPECT_EQ(entries(), before);
     EXPECT_EQ(CountScreens(LayoutFiles), 2);
 }
 

@@ -53,9 +53,6 @@ protected:
     }
 
     void StartWithModem(const std::string& phone) {
-        LoadListDirectory();
-        Directory.dialerLineParameters = 0x83;  // 1200,N,8,1
-        WriteDirectoryHeader();
         Start({.fields = {{"Phone", FieldType::Phone}}, .records = {{phone}}});
     }
 

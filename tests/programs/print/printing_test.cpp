@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "listmaker/list_maker.h"
@@ -38,10 +39,8 @@ protected:
         ASSERT_EQ(Define("qz-lbdef", "TEST.LBT", text).status, 0);
     }
 
-    static void UsePrinter(Byte record, PortCode port) {
-        ReadDirectoryHeader();
-        Directory.printerSlots[0] = {record, port};
-        WriteDirectoryHeader();
+    void UsePrinter(int record, std::string_view port) {
+        home.Set("printers", "slot1", Concat(record, ' ', port));
     }
 
     Terminal& Start() {
@@ -177,7 +176,7 @@ TEST_F(Printing, TheInkJetGetsItsNextLabelWhenItSaysItIsReady) {
     };
 
     DefineLabel("counter = 1\nlines = 5\nbetween = 0\n|{#counter0}");
-    UsePrinter(25, PortCode::Com1);
+    UsePrinter(25, "COM1");
     Start().Send("{F5}y");
     ASSERT_TRUE(receive("ED1\r0000002", 30'000));
     EXPECT_THAT(received, HasSubstr("\rCLY\rENY\rTRF\rHEA\rBO1\r"));

@@ -1,4 +1,4 @@
-#include "standins/home_settings.h"
+#include "datastore/home_settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "support/test_home.h"
 
-namespace lettrova::standins {
+namespace lettrova {
 namespace {
 
 using testing::ElementsAre;
@@ -44,12 +44,13 @@ TEST(HomeSettings, OneThatMakesNoSenseIsNamedAndChangesNothing) {
     DirectoryHeader header;
     header.defaultOutput = 2;
     header.statusFilesOn = true;
-    EXPECT_THAT(ApplyHomeSettings(header), ElementsAre("[printers] slot1", "[printers] default_output",
-                                                       "[switches] status_files"));
+    EXPECT_THAT(
+        ApplyHomeSettings(header),
+        ElementsAre("[printers] slot1", "[printers] default_output", "[switches] status_files"));
     EXPECT_EQ(header.printerSlots[0].printer, 0);
     EXPECT_EQ(header.defaultOutput, 2);
     EXPECT_TRUE(header.statusFilesOn);
 }
 
 }  // namespace
-}  // namespace lettrova::standins
+}  // namespace lettrova

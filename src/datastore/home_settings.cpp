@@ -1,4 +1,4 @@
-#include "standins/home_settings.h"
+#include "datastore/home_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "platform/home.h"
 #include "platform/ports.h"
 
-namespace lettrova::standins {
+namespace lettrova {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header) {
     return refused;
 }
 
-}  // namespace lettrova::standins
+}  // namespace lettrova

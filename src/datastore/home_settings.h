@@ -6,10 +6,10 @@
 
 #include "datastore/directory_records.h"
 
-namespace lettrova::standins {
+namespace lettrova {
 
 // Puts the settings, and the drives that the home has, into the header. A setting that cannot be
 // understood leaves its part as it was; the result names those, as in "[printers] slot1".
 std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header);
 
-}  // namespace lettrova::standins
+}  // namespace lettrova
