@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/numbers.h"
 #include "console/text.h"
 #include "console/text_window.h"
 #include "dialogue/masks.h"
@@ -26,6 +27,16 @@ FieldNumbers InputFields(const Screen& layout) {
 FieldNumbers InputFieldsOfType(const Screen& layout, FieldType type) {
     return InputFieldsWhere(layout,
                             [type](const FieldDescriptor& field) { return field.type == type; });
+}
+
+FieldNumber FieldNumberByCaption(const Screen& layout, std::string_view name) {
+    if (const int number = ParseNumber(name); number != 0)
+        return number;
+    for (const FieldDescriptor& field : layout.fields) {
+        if (UpperCaseAscii(field.text).starts_with(name))
+            return layout.Next(layout.GetFieldNumber(field));
+    }
+    return 0;
 }
 
 FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction direction) {

@@ -19,6 +19,10 @@ FieldNumbers InputFieldsWhere(const Screen& layout,
 FieldNumbers InputFields(const Screen& layout);
 FieldNumbers InputFieldsOfType(const Screen& layout, FieldType type);
 
+// How a script names a field: by its number, which is not checked, or by the beginning of the
+// prompt in front of it, in capitals. 0 when no prompt begins so.
+FieldNumber FieldNumberByCaption(const Screen& layout, std::string_view name);
+
 // The neighbour of one of `fields`, going round at the ends.
 FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction direction);
 

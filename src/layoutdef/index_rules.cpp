@@ -6,6 +6,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/words.h"
+#include "fields/layout_fields.h"
 
 namespace lettrova::layoutdef {
 
@@ -114,17 +115,6 @@ bool ShapePostalIndex(IndexParts& index, const Screen& layout) {
 
 // --- From a script
 
-// 0 when the text names no field.
-FieldNumber FieldNamed(std::string_view name, const Screen& layout) {
-    if (const int number = ParseNumber(name); number != 0)
-        return number;
-    for (const FieldDescriptor& field : layout.fields) {
-        if (UpperCaseAscii(field.text).starts_with(name))
-            return layout.Next(layout.GetFieldNumber(field));
-    }
-    return 0;
-}
-
 bool LiesInLayout(FieldNumber number, int length, const Screen& layout) {
     if (number < 1 || number > layout.FieldCount() || length < 1)
         return false;
@@ -174,7 +164,7 @@ std::optional<std::string> ApplyIndexKeywords(const IndexKeywordValues& values,
         const std::string_view value = values[n];
         const std::size_t dash = value.find('-');
         const FieldNumber field =
-            dash == value.npos ? 0 : FieldNamed(value.substr(0, dash), layout);
+            dash == value.npos ? 0 : FieldNumberByCaption(layout, value.substr(0, dash));
         if (field == 0)
             continue;
         const int length = ParseNumber(value.substr(dash + 1));

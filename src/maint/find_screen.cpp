@@ -17,6 +17,7 @@
 #include "maint/record_editor.h"
 #include "maint/session.h"
 #include "maint/stepping.h"
+#include "maint/tools/tools.h"
 #include "platform/codepage.h"
 #include "texts/common.h"
 #include "texts/maint.h"
@@ -30,7 +31,7 @@ constexpr int NumberWidth = 8;
 constexpr Area DiagramArea{20, 17, 60, 7};
 
 // What is left to do when the window has closed.
-enum class Outcome { Nothing, AddRecord };
+enum class Outcome { Nothing, AddRecord, Search, Replace, Duplicates };
 
 // Lines from each part's place in the key to the caption of its field.
 void ShowIndexParts(int slot) {
@@ -79,6 +80,9 @@ public:
                 case Key::PgUp:
                 case Key::PgDn: break;
                 case Key::F2: BrowseFrom(slot, lines_[slot].text); break;
+                case Key::F3: outcome_ = Outcome::Search; break;
+                case Key::F4: outcome_ = Outcome::Replace; break;
+                case Key::F5: outcome_ = Outcome::Duplicates; break;
                 case Key::F10: outcome_ = Outcome::Nothing; break;
                 default:
                     slot == 0 ? FindByNumber(lines_[0].text) : FindByKey(slot, lines_[slot].text);
@@ -162,8 +166,13 @@ void FindByIndex() {
     Session.place.reset();
     Session.direction = Direction::Forward;
     const Outcome outcome = FindScreen().Run();
-    if (outcome == Outcome::AddRecord)
-        RunAddEntry(Adding::OneRecord);
+    switch (outcome) {
+        case Outcome::AddRecord: RunAddEntry(Adding::OneRecord); break;
+        case Outcome::Search: SearchAndReplace(Searching::Only); break;
+        case Outcome::Replace: SearchAndReplace(Searching::AndReplacing); break;
+        case Outcome::Duplicates: RunDuplicateReportOnScreen(); break;
+        case Outcome::Nothing: break;
+    }
 }
 
 }  // namespace lettrova::maint

@@ -70,6 +70,8 @@ void RunHotKey(Key key) {
             if (HasCurrentRecord())
                 HideCurrentRecord(!IsRecordHidden());
             break;
+        case Key::AltG: RunOption(Option::Galley); break;
+        case Key::AltD: RunOption(Option::GlobalTools); break;
         case Key::AltV: RunOption(Option::CityCheck); break;
         case Key::AltH: IncludeHiddenRecords = !IncludeHiddenRecords; break;
         case Key::AltM: SelectFieldsToSkip(); break;

@@ -20,6 +20,8 @@
 #include "maint/alt_keys.h"
 #include "maint/browse.h"
 #include "maint/session.h"
+#include "maint/tools/galley.h"
+#include "maint/tools/tools.h"
 #include "print/forms.h"
 #include "print/labels.h"
 #include "print/repeats.h"
@@ -74,6 +76,29 @@ void ChangeDesignOrSequence(const Printable& what) {
     }
 }
 
+void RunDuplicateReport() {
+    enum { ToScreen = 1, ToPrinter };
+    const int destination = ChooseFromScreen(SystemScreen::ReportDestination);
+    if (destination == ToScreen)
+        RunDuplicateReportOnScreen();
+    else if (destination == ToPrinter)
+        RunDuplicateReportOnPrinter();
+}
+
+// The options that have no meaning on an empty list.
+void RunCommandOnRecords(Option option) {
+    if (!ListHasRecords())
+        return;
+    switch (option) {
+        case Option::DuplicateReport: RunDuplicateReport(); break;
+        case Option::Browse: RunBrowse(); break;
+        case Option::SearchAndReplace: SearchAndReplace(Searching::AndReplacing); break;
+        case Option::Search: SearchAndReplace(Searching::Only); break;
+        case Option::UpdateFields: RunFieldUpdates(); break;
+        default: break;
+    }
+}
+
 void Toggle(Flag& flag) {
     flag = !flag;
 }
@@ -82,10 +107,13 @@ void RunCommand(Option option) {
     switch (option) {
         case Option::SkipFields: SelectFieldsToSkip(); break;
         case Option::Reindex: HandOverToRebuild(); break;
+        case Option::DuplicateReport:
         case Option::Browse:
-            if (ListHasRecords())
-                RunBrowse();
-            break;
+        case Option::SearchAndReplace:
+        case Option::Search:
+        case Option::UpdateFields: RunCommandOnRecords(option); break;
+        case Option::Galley: ToggleGalleyReport(); break;
+        case Option::GlobalTools: RunGlobalTools(); break;
         case Option::AltKeys:
             ClearIndicatorArea();
             RunAltKeyEditor();

@@ -7,8 +7,10 @@
 #include "dialogue/message.h"
 #include "entry/entry_checks.h"
 #include "entry/form.h"
+#include "entry/record_screen.h"
 #include "fields/calculated_fields.h"
 #include "fields/match_codes.h"
+#include "maint/tools/galley.h"
 #include "print/forms.h"
 #include "print/labels.h"
 #include "texts/common.h"
@@ -32,6 +34,20 @@ bool WorkOutFormulas() {
     return !answer.f10;
 }
 
+// The record is written first, since the printer may keep the operator waiting.
+void SaveChange() {
+    std::optional<Record> old;
+    if (GalleyOn)
+        ListFile.ReadStoreRecord(CurrentRecNo, old.emplace().bytes);
+    StampRecord(LastAction::Changed);
+    WriteChangedRecord(CurrentRecNo);
+    ++SessionTotals.changed;
+    if (old) {
+        NoteInGalley("OLD", *old);
+        NoteInGalley("NEW");
+    }
+}
+
 }  // namespace
 
 std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
@@ -51,10 +67,9 @@ std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
             return FirstInputField(ListLayout);
         CurrentRecNo = added;
         ++SessionTotals.added;
+        NoteInGalley("Add");
     } else {
-        StampRecord(LastAction::Changed);
-        WriteChangedRecord(CurrentRecNo);
-        ++SessionTotals.changed;
+        SaveChange();
     }
     PreviousRecord = RecordBuffer;
     PreviousRecNo = CurrentRecNo;
@@ -65,12 +80,14 @@ bool HideCurrentRecord(bool hide) {
     if (!SetRecordHidden(hide, CurrentRecNo))
         return false;
     ++(hide ? SessionTotals.hidden : SessionTotals.changed);
+    NoteInGalley(hide ? "HID" : "MOD");
     return true;
 }
 
 void DeleteCurrentRecord() {
     ++SessionTotals.deleted;
     DeleteListRecord(CurrentRecNo);
+    NoteInGalley("DEL");
 }
 
 }  // namespace lettrova::maint

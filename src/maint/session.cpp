@@ -17,6 +17,7 @@
 #include "fields/counter_field.h"
 #include "maint/alt_keys.h"
 #include "maint/main_menu.h"
+#include "maint/tools/galley.h"
 #include "platform/program.h"
 #include "print/destination.h"
 #include "print/labels.h"
@@ -97,6 +98,7 @@ void OpenCurrentList() {
 }
 
 void CloseCurrentList() {
+    PrintSessionTotals();
     CurrentList.lastCurrentRecord = CurrentRecNo;
     CurrentList.counter = NextCounterValue;
     CloseListFiles();
