@@ -46,15 +46,19 @@ bool IsNumberField(const FieldDescriptor& field) {
            (field.type == FieldType::Lookup && field.fieldClass == FieldClass::Digits);
 }
 
+// Under a phone number's mask a digit's place is its meaning: blanks stand for no area code.
+bool KeepsDigitsInPlace(const FieldDescriptor& field) {
+    return field.type == FieldType::Phone && field.mask != NoMask;
+}
+
 std::string FinishedText(const FieldDescriptor& field, std::string text) {
     TrimTrailingBlanks(text);
     if (field.type == FieldType::CarrierRoute)
         FormatCarrierRoute(field.width, text);
     else if (field.type == FieldType::WalkingSequence)
         FormatWalkingSequence(text);
-    if (IsNumberField(field) && !text.empty()) {
+    if (IsNumberField(field) && !KeepsDigitsInPlace(field) && !text.empty()) {
         RemoveBlanks(text);
-        // With a mask, as in a phone number, a digit's place is its meaning.
         if (field.mask == NoMask)
             text = PadLeft(text, field.StoredWidth());
     }
@@ -95,7 +99,7 @@ public:
 private:
     static std::string StartingText(const FieldDescriptor& field) {
         std::string text = field.text.str();
-        if (IsNumberField(field))
+        if (IsNumberField(field) && !KeepsDigitsInPlace(field))
             RemoveBlanks(text);
         return text;
     }

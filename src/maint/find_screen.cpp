@@ -126,7 +126,7 @@ private:
     void FindByNumber(std::string_view text) {
         const RecordNumber number = text.empty() ? CurrentRecNo : ParseNumber(text);
         if (number < 1 || number > ListFile.LastRecord()) {
-            ShowMessage(Message::RecordOutOfRange, FormatLongCommas(ListFile.LastRecord(), 10));
+            ShowMessage(Message::RecordOutOfRange, FormatLongCommasTrimmed(ListFile.LastRecord()));
             return;
         }
         GoToRecord(number);
@@ -147,7 +147,7 @@ private:
             item = index.tree.FindExactKey(key);
 
         if (item) {
-            GoToRecord(item->record);
+            GoToPlace(*item);
             outcome_ = Outcome::Nothing;
         } else if (AskYesNo(Message::KeyNotFound, typed)) {
             outcome_ = Outcome::AddRecord;

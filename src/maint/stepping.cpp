@@ -35,7 +35,7 @@ bool Step(Direction direction) {
         return false;
     // In an index that is out of date, the record may no longer have this key.
     Session.place = next;
-    CurrentRecNo = next->record;
+    ReadListRecord(next->record);
     return true;
 }
 
@@ -45,23 +45,17 @@ void NoteEndOfList() {
     Session.direction = Opposite(Session.direction);
 }
 
-void ReadCurrentRecord() {
-    ReadListRecord(std::clamp(CurrentRecNo, 1, ListFile.LastRecord()));
-    ShowRecordNumber(CurrentRecNo);
-}
-
 // False when the list ends first.
 bool WalkToVisibleRecord() {
     constexpr Milliseconds Patience{250};
     const Milliseconds start = Uptime();
-    for (ReadCurrentRecord(); !RecordMeetsCriteria(); ReadCurrentRecord()) {
+    while (!RecordMeetsCriteria()) {
         if (!Step(Session.direction))
             return false;
+        ShowRecordNumber(CurrentRecNo);
         // A key typed ahead is no protest against a walk that is over in a moment.
-        if (Uptime() - start > Patience && IsKeyWaiting() && AskYesNo(Message::StopSearching)) {
-            ReadCurrentRecord();
+        if (Uptime() - start > Patience && IsKeyWaiting() && AskYesNo(Message::StopSearching))
             break;
-        }
     }
     return true;
 }
@@ -92,10 +86,15 @@ void GoToRecord(RecordNumber number) {
     Session.place.reset();
 }
 
+void GoToPlace(const IndexItem& place) {
+    ReadListRecord(place.record);
+    Session.place.reset();
+}
+
 void GoToFirstRecord(Direction direction) {
     Session.direction = direction;
     if (const std::optional<IndexItem> first = FirstPlace(Session.currentIndex, direction))
-        GoToRecord(first->record);
+        GoToPlace(*first);
 }
 
 void StepRecord(Direction direction) {
@@ -110,6 +109,7 @@ void ShowNextVisibleRecord() {
     else if (Session.currentIndex == 0 && CurrentRecNo <= 1)
         Session.direction = Direction::Forward;
 
+    ReadListRecord(std::clamp(CurrentRecNo, 1, ListFile.LastRecord()));
     if (!WalkToVisibleRecord()) {
         NoteEndOfList();
         WalkToVisibleRecord();

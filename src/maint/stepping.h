@@ -16,6 +16,9 @@ std::optional<IndexItem> NextPlace(int slot, const IndexItem& from, Direction di
 // Makes a record current, to be read by the next ShowNextVisibleRecord.
 void GoToRecord(RecordNumber number);
 
+// The same for the record of a key. It is read at once, so a key that leads nowhere is an error.
+void GoToPlace(const IndexItem& place);
+
 // The record where a walk in that direction begins.
 void GoToFirstRecord(Direction direction);
 

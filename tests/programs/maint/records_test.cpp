@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "datastore/open_list.h"
 #include "listmaker/list_check.h"
 #include "support/program_run.h"
 
@@ -105,6 +106,35 @@ TEST_F(Records, ADbaseListHidesInsteadOfDeletingAndMayHaveNothingToShow) {
         screen.Send("{F7}a", next);
     EXPECT_THAT(Leave(), ElementsAre());
     EXPECT_EQ(ReadRows(listmaker::Records::Hidden).size(), 4U);
+}
+
+TEST_F(Records, APhoneNumberWithoutItsAreaCodeStaysInPlace) {
+    Terminal& screen = Start({.fields = {{"Phone", FieldType::Phone}, {"Note", FieldType::Text, 4}},
+                              .records = {{"   5550109"}}});
+    screen.Send("{F3}{Enter}x{F2}{F3}{F2}{F2}{F3}{F2}{F10}");
+    EXPECT_EQ(Leave().size(), 2U);
+    for (const char* stored : {"   5550109X", "   5550109 "})  // passed through; copied with F3
+        EXPECT_THAT(home.Read("TEST.DAT"), testing::HasSubstr(stored));
+}
+
+TEST_F(Records, AKeyThatLeadsPastTheEndOfTheFileIsReported) {
+    ListPlan plan = Plan();
+    plan.hidden = {4};
+    MakeList(plan);
+    const std::string backup = home.Read("TEST.DAT");
+    OpenList();
+    AddRow({"Cole"});
+    CloseListFiles();
+    home.Write("TEST.DAT", backup);
+
+    for (const char* keys : {"{F4}{Down}{Enter}{Down}", "{F4}{Down}cole{Enter}"}) {
+        terminal.emplace(home, "qz-maint").WaitUntilIdle();
+        if (terminal->Row(25).find("F2Add") == std::string::npos)
+            terminal->Send("{Enter}", "F2Add");  // the first failure has marked the indexes
+        terminal->Send(keys, "TEST.DAT");
+        terminal->Send("{Enter}");
+        EXPECT_EQ(terminal->WaitForExit(), 1);
+    }
 }
 
 TEST_F(Records, ASaveOutlivesAKillAndTheNextStartWarns) {
