@@ -1,5 +1,6 @@
 #include "fields/calculated_fields.h"
 
+#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
 #include "dialogue/message.h"
@@ -42,11 +43,12 @@ void MarkCalculatedFieldsSkipped(Screen& layout) {
     }
 }
 
-void ClearAllSkipMarks(Screen& layout) {
+void SaveListLayout(Screen layout) {
     for (FieldDescriptor& field : layout.fields) {
         if (field.IsInput())
             field.skipped = false;
     }
+    SaveScreen(layout, CurrentList.layout, LayoutFiles);
 }
 
 }  // namespace lettrova

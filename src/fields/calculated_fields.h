@@ -22,6 +22,8 @@ void ClearNumericFields();
 // Record entry then passes over the calculated fields, and over no field that is typed into.
 void MarkCalculatedFieldsSkipped(Screen& layout);
 
-void ClearAllSkipMarks(Screen& layout);
+// Stores a layout over the current list's. The skip marks are left out, or the fields that the
+// operator is skipping just now would stay skipped for good.
+void SaveListLayout(Screen layout);
 
 }  // namespace lettrova

@@ -5,12 +5,12 @@
 #include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "entry/form.h"
+#include "fields/calculated_fields.h"
 #include "fields/field_pickers.h"
 #include "fields/type_rules.h"
 #include "platform/codepage.h"
@@ -23,7 +23,8 @@ namespace {
 
 // The window keeps to the half of the screen that the field is not in.
 WindowDefinition InfoWindow(int fieldRow) {
-    const int top = fieldRow < 13 ? 15 : 5;
+    constexpr int MiddleRow = 13;
+    const int top = fieldRow < MiddleRow ? 15 : 5;
     return {.title = "Field Values",
             .x1 = 5,
             .x2 = 45,
@@ -104,7 +105,7 @@ private:
     }
 
     void Save() {
-        SaveScreen(layout_, CurrentList.layout, LayoutFiles);
+        SaveListLayout(layout_);
         ListLayout = layout_;
         done_ = true;
     }

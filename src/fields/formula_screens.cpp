@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/list_pass.h"
 #include "datastore/open_list.h"
@@ -81,12 +80,6 @@ void EnterFormula(FieldNumber number) {
         ChooseFormulaFormat(field);
 }
 
-void SaveLayoutWithoutSkipMarks() {
-    Screen layout = ListLayout;
-    ClearAllSkipMarks(layout);
-    SaveScreen(layout, CurrentList.layout, LayoutFiles);
-}
-
 void RunFormulaKeys(const FieldNumbers& calculated) {
     FieldNumber current = calculated.front();
     while (true) {
@@ -94,7 +87,7 @@ void RunFormulaKeys(const FieldNumbers& calculated) {
         switch (RunKeyBarOnField(field, field.circular ? Menu::CircularFormula : Menu::Formula)) {
             case ChoiceCode::F2:
                 if (AskYesNo(Message::SaveFormulas))
-                    SaveLayoutWithoutSkipMarks();
+                    SaveListLayout(ListLayout);
                 return;
             case ChoiceCode::F3: EnterFormula(current); break;
             case ChoiceCode::F4: ResetCircularValues(field); break;

@@ -5,6 +5,7 @@
 
 #include "datastore/list_directory.h"
 #include "datastore/record_store.h"
+#include "fields/layout_fields.h"
 #include "platform/files.h"
 
 namespace lettrova {
@@ -18,6 +19,10 @@ std::uint64_t SlotSize(int recordLength) {
 std::optional<std::uint64_t> DataFileSize() {
     FileInfo file;
     return Failed(GetFileInfo(ListDataFile(), file)) ? std::nullopt : std::optional(file.size);
+}
+
+bool IsSameStoredField(const FieldDescriptor& one, const FieldDescriptor& other) {
+    return one.offset == other.offset && one.width == other.width && one.type == other.type;
 }
 
 }  // namespace
@@ -46,12 +51,23 @@ bool LayoutSuitsRecords(const WindowRecord& offered) {
            (!present || offered.dateStamped == present->dateStamped);
 }
 
+bool KeepsFieldPlaces(const Screen& offered) {
+    // The fields of a dBase layout take their places from the file.
+    if (CurrentList.dbase || CurrentList.layout < 0 || !ListFileHoldsRecords())
+        return true;
+    const Screen present = LoadScreen(LayoutFiles, CurrentList.layout);
+    const auto unmoved = [&](FieldNumber before, FieldNumber after) {
+        return IsSameStoredField(present.GetField(before), offered.GetField(after));
+    };
+    return present.damaged ||
+           std::ranges::equal(InputFields(present), InputFields(offered), unmoved);
+}
+
 bool KeepsIndexKeys(const Screen& offered, const Screen& present) {
     const auto unmoved = [&](const IndexPartDef& part) {
         const FieldDescriptor& before = present.GetField(part.field);
         const FieldDescriptor& after = offered.GetField(part.field);
-        return part.field == 0 || (after.IsInput() && after.offset == before.offset &&
-                                   after.width == before.width && after.type == before.type);
+        return part.field == 0 || (after.IsInput() && IsSameStoredField(before, after));
     };
     return std::ranges::all_of(CurrentList.indexes, [&](const IndexParts& parts) {
         return std::ranges::all_of(parts, unmoved);

@@ -13,6 +13,7 @@
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
 #include "entry/form.h"
+#include "fields/calculated_fields.h"
 #include "fields/formulas.h"
 #include "fields/layout_fields.h"
 #include "fields/match_codes.h"
@@ -102,8 +103,9 @@ private:
     }
 
     void ToggleWord() {
-        const int word =
-            ChooseLetteredItem("Select Word", {"First", "Second", "Third", "Fourth", "Fifth"}, 12);
+        constexpr int ItemWidth = 12;
+        const int word = ChooseLetteredItem(
+            "Select Word", {"First", "Second", "Third", "Fourth", "Fifth"}, ItemWidth);
         if (word != NoChoice)
             Toggle(static_cast<MatchPiece>(-word));
     }
@@ -177,7 +179,7 @@ void DefineMatchCode(FieldDescriptor& field, LayoutSaving saving) {
         return;
     field.text = EncodeMatchCode(components, ListLayout);
     if (saving == LayoutSaving::AtOnce && CurrentList.layout >= 0)
-        SaveScreen(ListLayout, CurrentList.layout, LayoutFiles);
+        SaveListLayout(ListLayout);
 }
 
 void ChooseAmongMatchCodes(const FieldNumbers& matchCodes, LayoutSaving saving) {

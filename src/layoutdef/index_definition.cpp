@@ -6,10 +6,10 @@
 #include "datastore/list_layout.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
-#include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "dialogue/window.h"
 #include "entry/form.h"
+#include "fields/layout_fields.h"
 #include "layoutdef/index_rules.h"
 #include "layoutdef/index_window.h"
 #include "texts/common.h"
@@ -56,7 +56,7 @@ private:
     Area FieldArea() const {
         const FieldDescriptor& field = Field();
         return {ListLayout.window.x1 + field.column - 1, ListLayout.window.y1 + field.row - 1,
-                field.width + CountMaskLiterals(field.mask, field.width), 1};
+                DisplayWidth(field), 1};
     }
 
     // The index window may lie over the place, and would put back what it found there.
@@ -106,8 +106,7 @@ private:
     ScopedWindow backdrop_{LayoutBackdrop()};
     IndexKeyGrid grid_;
     IndexWindow window_{grid_};
-    FieldNumber current_ = NextInputField(ListLayout, ListLayout.FieldCount(), Direction::Forward,
-                                          SkippedFields::Include);
+    FieldNumber current_ = FirstInputField(ListLayout, SkippedFields::Include);
 };
 
 bool TakeIndexesFromScript() {

@@ -45,11 +45,11 @@ bool PaintAndBuildFields(Screen& layout, const DbfFile* dbf) {
         if (layout.fields.empty()) {
             if (AskYesNo(Message::LayoutHasNoFields))
                 return false;
-        } else if (dbf != nullptr || LayoutSuitsRecords(layout.window)) {
-            return true;
-        } else {
+        } else if (dbf == nullptr && !LayoutSuitsRecords(layout.window)) {
             const int length = CurrentList.recordLength;
             ShowMessage(Message::DrawingWouldGarble, length > 0 ? LongToText(length) : "unknown");
+        } else if (KeepsFieldPlaces(layout) || AskYesNo(Message::FieldsHaveMoved)) {
+            return true;
         }
     }
     return false;

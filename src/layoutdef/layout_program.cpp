@@ -15,6 +15,7 @@
 #include "fields/layout_change.h"
 #include "layoutdef/directory.h"
 #include "layoutdef/index_definition.h"
+#include "layoutdef/index_rules.h"
 #include "layoutdef/layout_entry.h"
 #include "texts/common.h"
 #include "texts/layoutdef.h"
@@ -40,7 +41,8 @@ bool ConfirmUse(int number, const DbfFile* dbf) {
     } else {
         const ScopedWindow open(header);
         PaintScreen(layout);
-        return AskYesNo(Message::UseLayout, CurrentList.description);
+        return AskYesNo(Message::UseLayout, CurrentList.description) &&
+               (KeepsFieldPlaces(layout) || AskYesNo(Message::FieldsHaveMoved));
     }
     return false;
 }
@@ -67,13 +69,6 @@ void TakeDbfShape(const DbfFile& dbf) {
     CurrentList.recordCount = std::min<std::uint32_t>(dbf.recordCount, Int24::None);
 }
 
-void ForgetIndexes() {
-    CurrentList.indexes = {};
-    CurrentList.indexCount = CurrentList.totalKeyLength = 0;
-    CurrentList.firstZipIndex = CurrentList.firstZipIndexPart = 0;
-    CurrentList.zipIndex = CurrentList.walkingIndex = 0;
-}
-
 // Index files that do not hold the keys that CurrentList now defines are removed, and a list with
 // records is marked as in need of a rebuild.
 void DiscardOutdatedIndexes(const ListEntry& before, bool sameFields) {
@@ -81,7 +76,7 @@ void DiscardOutdatedIndexes(const ListEntry& before, bool sameFields) {
         std::ranges::equal(BytesOf(before.indexes), BytesOf(CurrentList.indexes)))
         return;
     if (CurrentList.dbase)
-        ForgetIndexes();  // they are not defined here, and now name other fields
+        KeepIndexes({}, ListLayout, CurrentList);  // not defined here, they now name other fields
     CurrentList.inUse = CurrentList.indexCount > 0 && ListFileHoldsRecords();
     for (int index = 1; index <= MaxIndexes; ++index)
         static_cast<void>(DeleteFile(ListIndexFile(index)));

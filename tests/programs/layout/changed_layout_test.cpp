@@ -64,6 +64,20 @@ TEST_F(ChangedLayout, MustKeepTheLengthOfTheRecordsAndOutdatesTheIndexes) {
     EXPECT_EQ(FindListFault(), "");
 }
 
+TEST_F(ChangedLayout, AsksBeforeAMovedFieldGarblesTheRecords) {
+    MakeMembers({{"Ames", "05401"}});
+
+    Terminal terminal(home, "qz-laydf");
+    terminal.WaitFor("Directory of Defined Layouts");
+    terminal.Send("{F5}{Enter}{Ctrl-N}{F3}h", "Record Length : 33");
+    terminal.Send("{Down}{Down}{Ctrl-Y}", "Record Length : 28");
+    AcceptDrawing(terminal, "The fields differ from those of the records");
+    terminal.Send("n{F10}", "Leave it?");
+    terminal.Send("y");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"Ames", "05401"}));
+}
+
 TEST_F(ChangedLayout, OfAnotherLengthLeavesAnEmptyListEmpty) {
     MakeMembers({});
     {

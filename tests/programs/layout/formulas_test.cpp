@@ -67,12 +67,15 @@ TEST(MatchCodes, AreChosenAmongAndSavedFromTheOptionsMenu) {
     Terminal terminal(home, "qz-maint");
     terminal.WaitFor("List Maintenance");
     terminal.Send("{F8}s{Enter}{F5}{F10}", "Abandon this Match Code?");
-    terminal.Send("y{Down}{Enter}{F4}b{F6}{F2}{F2}{F3}{F2}", "Elm12");
+    terminal.Send("y{Down}{Enter}{F4}{F1}", "A match code is a short key");
+    terminal.Send("{Esc}", "Fourth");
+    terminal.Send("b{F6}{F2}{F2}{F3}{F2}", "Elm12");
     terminal.Send("{F10}");
     ASSERT_EQ(terminal.WaitForExit(), 0);
 
     EXPECT_THAT(ReadRows(), ElementsAre(Row{"12 Elm St", "", "Elm12"}));
     EXPECT_FALSE(WithoutTrailingBlanks(StoredLayout().GetField(6).text).empty());
+    EXPECT_FALSE(StoredLayout().GetField(6).skipped);
 }
 
 }  // namespace
