@@ -119,6 +119,7 @@ void ShowListLine() {
     WriteVideoText({6, StatusRow}, {Blue, LightGrey}, Concat(CurrentList.description, ' '));
     WriteVideoText({37, StatusRow}, {Black, LightGrey}, TodayText());
     ForgetShownClock();
+    UpdateClock();  // before a prompt or a shadow saves the place, and later puts it back empty
 }
 
 void ShowRecordNumber(RecordNumber number) {

@@ -32,12 +32,8 @@ struct PermitField {
 // clang-format on
 
 enum class PostageClass { First = 1, Third };
-enum class BulkType {
-    Permit = 1,
-    NonProfitPermit,
-    Metered,
-    Precanceled
-};  // the second: third class
+// First class has no non-profit permit.
+enum class BulkType { Permit = 1, NonProfitPermit, Metered, Precanceled };
 enum class PostageAffixed { None, CorrectRate, LowestRate, Neither };
 
 inline constexpr ItemList BulkCategories{"Processing Category", ProcessingCategoryItems, 32};
@@ -110,7 +106,7 @@ struct BulkStatement {
     void SetForm(const BulkForm& chosen);
 
     Decimal PieceOunces() const;
-    long double PiecePounds() const { return PieceOunces().Value() / 16; }
+    long double PiecePounds() const { return PieceOunces().Value() / OuncesPerPound; }
     Count TotalPieces() const;
     Dollars ExtraPostage() const;
 };

@@ -28,10 +28,8 @@ int CellAfter(Key key, const CellWindow& window, int cell) {
 }
 
 Key Edit(const EntryCell& cell) {
-    // The figure that is shown there is wider, for its commas.
-    if (cell.fieldClass == FieldClass::Number)
-        WriteInWindow({cell.at.column - 2, cell.at.row}, FigureColours,
-                      BlankString(cell.width + 2));
+    WriteInWindow({cell.at.column - cell.overhang, cell.at.row}, FigureColours,
+                  BlankString(cell.width + cell.overhang));
     std::string text = cell.text();
     const Key key = EditCell(cell.at, cell.width, text, cell.fieldClass);
     cell.store(text);
@@ -40,9 +38,13 @@ Key Edit(const EntryCell& cell) {
 
 }  // namespace
 
-EntryCell CountCell(Point at, Count& count) {
-    return {at, 7, [&count] { return CountText(count); },
-            [&count](std::string_view text) { count = ParseNumber(text); }};
+EntryCell CountCell(Point at, Count& count, int overhang) {
+    constexpr int Digits = 7;
+    return {.at = at,
+            .width = Digits,
+            .text = [&count] { return CountText(count); },
+            .store = [&count](std::string_view text) { count = ParseNumber(text); },
+            .overhang = overhang};
 }
 
 EntryCell ScaledCell(Point at, int width, Count& units, int perWhole) {

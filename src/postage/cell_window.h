@@ -17,9 +17,10 @@ struct EntryCell {
     std::function<std::string()> text;
     std::function<void(std::string_view)> store;
     FieldClass fieldClass = FieldClass::Number;
+    int overhang = 2;  // columns to its left that the shown figure takes, for its commas
 };
 
-EntryCell CountCell(Point at, Count& count);
+EntryCell CountCell(Point at, Count& count, int overhang = 2);
 
 // An amount that is kept as a count of its smallest unit.
 EntryCell ScaledCell(Point at, int width, Count& units, int perWhole);

@@ -214,12 +214,14 @@ void EnterPieceCounts(PeriodicalsStatement& statement, County county) {
         window.cells.push_back(CountCell({39, row}, counts[level][PieceCell::Copies]));
         window.cells.push_back(CountCell({49, row}, counts[level][PieceCell::Qualified]));
     }
-    CountRow& discounted = counts[PieceCell::DiscountRow];
-    window.cells.push_back(CountCell({42, DeliveryUnitRow}, discounted[PieceCell::DeliveryUnit]));
-    if (!inside) {
+    const auto addDiscountCell = [&](int row, int column) {
+        constexpr int Overhang = 1;  // the caption ends there
         window.cells.push_back(
-            CountCell({42, SectionalCenterRow}, discounted[PieceCell::SectionalCenter]));
-    }
+            CountCell({42, row}, counts[PieceCell::DiscountRow][column], Overhang));
+    };
+    addDiscountCell(DeliveryUnitRow, PieceCell::DeliveryUnit);
+    if (!inside)
+        addDiscountCell(SectionalCenterRow, PieceCell::SectionalCenter);
     window.paint = [&](int cell) {
         PaintPiecePart(statement, county);
         MarkPieceRow(window.cells[cell].at.row);
@@ -264,7 +266,8 @@ void EnterCommingledCopies(CommingledCopies& commingled) {
          CommingledCopies::NumberWidth,
          [&] { return commingled.statementNumber; },
          [&](std::string_view text) { commingled.statementNumber = WithoutOuterBlanks(text); },
-         FieldClass::Any},
+         FieldClass::Any,
+         /*overhang=*/0},
     };
     window.paint = [&](int) { PaintCommingledCopies(commingled); };
     window.page = [](int cell, int direction) { return cell + direction; };

@@ -12,6 +12,7 @@ using Mills = std::int64_t;   // a rate, in thousandths of a dollar
 using Dollars = long double;  // rounded only when it is written
 
 inline constexpr int MillsPerDollar = 1000;
+inline constexpr int OuncesPerPound = 16;
 
 constexpr Dollars InDollars(Mills rate) {
     return static_cast<Dollars>(rate) / MillsPerDollar;

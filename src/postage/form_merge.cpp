@@ -27,6 +27,15 @@ constexpr std::size_t FirstPartLine = 24;
 constexpr std::size_t PartLines = 6;
 constexpr int PartValues = 7;
 
+// So many lines are gained before a line of a page, which counts from 1.
+struct Gain {
+    std::size_t line;
+    int count;
+};
+constexpr Gain OnLaterPeriodicalsPage{58, 2};
+constexpr Gain OnBulkForm{55, 8};
+constexpr Gain OnBulkFormWithComputation{55, 10};
+
 class Merger {
 public:
     Merger(const TemplateStyle& style, const Lines& values, BoxCharacters boxes)
@@ -69,10 +78,10 @@ void Append(Page& page, const Lines& lines) {
         page.push_back({line});
 }
 
-// `line` counts from 1. The template's last line never gains.
-void GainLines(Page& page, std::size_t line, int count) {
-    if (page.size() >= line)
-        page[line - 1].linesGained = count;
+// The template's last line never gains.
+void GainLines(Page& page, Gain gain) {
+    if (page.size() >= gain.line)
+        page[gain.line - 1].linesGained = gain.count;
 }
 
 std::optional<Part> PartOnForm(const BulkStatement& statement) {
@@ -96,7 +105,7 @@ Printout MergePeriodicalsForm(const Lines& formTemplate, const Lines& values, Bo
             pages.back().push_back({merger.Fill(formTemplate[n])});
     }
     for (Page& laterPage : std::span(pages).subspan(1))
-        GainLines(laterPage, 58, 2);
+        GainLines(laterPage, OnLaterPeriodicalsPage);
     if (!formTemplate.empty())
         pages.back().push_back({formTemplate.back()});
     return pages;
@@ -117,7 +126,7 @@ Printout MergeBulkForm(const Lines& formTemplate, const Lines& values, BoxCharac
             form.push_back({merger.Fill(formTemplate[n])});
         }
     }
-    GainLines(form, 55, onForm ? 10 : 8);
+    GainLines(form, onForm ? OnBulkFormWithComputation : OnBulkForm);
     if (!formTemplate.empty())
         form.push_back({formTemplate.back()});
 

@@ -73,7 +73,7 @@ void AddForeignRows(ValueList& values, const ForeignPart& part) {
 // A sack is full at 125 pieces or at 15 pounds, whichever comes first.
 std::string_view SackingBasis(Decimal pieceOunces) {
     constexpr int SackPieces = 125;
-    constexpr int SackOunces = 15 * 16;
+    constexpr int SackOunces = 15 * OuncesPerPound;
     return pieceOunces.TimesRoundedUp(SackPieces) > SackOunces ? "15 lbs " : "125 pcs";
 }
 

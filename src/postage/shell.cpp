@@ -72,7 +72,6 @@ public:
 
     void Run() {
         const ScopedWindow window(screen_.Window());
-        ShowListLine();
         if (PlainFileExists(postalDataFile_) && !Load(postalDataFile_, TypeLine::Skip))
             StopScript(NotLoaded);
         edition_.DefaultsLoaded();
@@ -195,6 +194,8 @@ void InitStatementProgram() {
 }
 
 void RunStatementProgram(Edition& edition) {
+    const ScopedWindow background(BaseWindow);
+    ShowListLine();
     if (edition.ChooseFirstForm())
         Shell(edition).Run();
     else

@@ -79,7 +79,6 @@ void RebuildProgramMain() {
     InitBatchScript({ScriptDialect::Maintenance, layoutdef::IndexKeywords});
     const ScopedWindow background(BaseWindow);
     ShowListLine();
-    UpdateClock();  // before the menu's shadow saves the place
     if (Directory.batchActive)
         ReadScriptUpToJob();
 
