@@ -148,7 +148,9 @@ TEST_F(Tools, WalkingSequencesAreRenumberedInEitherOrder) {
                        {"05401", "C002", "9.50"},
                        {"05401", "", "8.00"},
                        {"05401", "C001", "0.60"}}});
-    Run({"{F8}nca"});
+    Type({"{F8}nca"});
+    EXPECT_THAT(terminal->Picture(), ContainsRegex("Names Updated +4 .*Route/Sequence +2 "));
+    Type({" "});
     Leave();
     EXPECT_EQ(Column(2), (Texts{"3.00", "0.00", "1.00", "1.00", "8.00", "2.00"}));
 
