@@ -65,13 +65,19 @@ void LeaveStanding(MessageId message, const MessageRecord& record) {
     PresentScreen();
 }
 
+// Some function keys have the codes of these letters, and must not answer in their place.
+bool LooksLikeYesOrNo(Key key) {
+    return ExtendedKey(key) && Contains("YyNn", static_cast<char>(KeyCode(key)));
+}
+
 Key WaitForAnswerKey(MessageId message, const CharacterSet& answers) {
     const ScopedValue topic(ExplicitHelpTopic, MessageHelpTopicBase + message.number);
     while (true) {
         const Key key = WaitForKey();
         if (key == Key::F1)
             ShowHelp();
-        else if (answers[static_cast<Byte>(UpperCaseAscii(static_cast<char>(KeyCode(key))))])
+        else if (!LooksLikeYesOrNo(key) &&
+                 answers[static_cast<Byte>(UpperCaseAscii(static_cast<char>(KeyCode(key))))])
             return key;
     }
 }

@@ -46,6 +46,8 @@ void AppendUtf8(std::string& utf8, char32_t symbol) {
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
+    if (constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF"; utf8.starts_with(ByteOrderMark))
+        utf8.remove_prefix(ByteOrderMark.size());
     std::string text;
     while (!utf8.empty()) {
         const std::optional<char32_t> symbol = TakeSymbol(utf8);

@@ -116,6 +116,7 @@ void Convert(std::string_view inputName, std::string_view outputName,
 
     std::uint64_t written = 0;
     int image = 0;
+    bool linesLost = false;
     while (!input.AtEnd()) {
         WriteText(RightAligned(++image, 8) + '\r');
         std::vector<std::string> lines(geometry.imageLines);
@@ -125,6 +126,7 @@ void Convert(std::string_view inputName, std::string_view outputName,
         const ConvertedLabel label = ConvertLabelImage(std::move(lines), geometry);
         if (label.linesLost)
             WarnOfLostLines(image);
+        linesLost |= label.linesLost;
         Require(output.Draft().WriteAt(written, label.record), outputName);
         written += label.record.size();
         // Looking for a key keeps the count on the screen moving, and notices a hang-up.
@@ -134,6 +136,11 @@ void Convert(std::string_view inputName, std::string_view outputName,
     Require(input.Error(), inputName);
     Require(output.Finish(), outputName);
     SayLastingLine(RightAligned(image, 8) + " Label Images Read");
+    // The menu would cover the warnings at once.
+    if (linesLost && HasTerminal()) {
+        Say("Press any key.");
+        ReadKeystroke();
+    }
 }
 
 }  // namespace

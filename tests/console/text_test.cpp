@@ -64,6 +64,7 @@ TEST(Text, AccentedLettersHaveCapitals) {
 TEST(Text, TheCodePageRoundTripsThroughUtf8) {
     const std::string all = MakeCharRange('\1', '\xFF');
     EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
+    EXPECT_EQ(FromUtf8("\uFEFF[MAIN]"), "[MAIN]");
     for (const char* bad : {"€", "\xC3", "\xA9", "\xC3x"})
         EXPECT_EQ(FromUtf8(bad), std::nullopt) << bad;
 }

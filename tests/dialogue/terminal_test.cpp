@@ -119,7 +119,7 @@ TEST_F(Dialogues, AJobCanBePausedSilencedAndCancelled) {
     terminal.Send("{F9}", " Press F9 to Enable Display ");
     terminal.Send("{F5}", "Job Paused - Press F5 to Continue");
     terminal.Send("{F10}", "Message Job?");
-    terminal.Send("n", "F1 L1 F2 L2");
+    terminal.Send("{Shift-F6}n", "F1 L1 F2 L2");
     terminal.Send("{F10}", "Message Job?");
     terminal.Send("y", "Press Any Key To Continue");
     terminal.Send(" ", "results: cancelled.");

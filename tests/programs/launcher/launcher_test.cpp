@@ -68,7 +68,8 @@ TEST_F(LabelConverter, TypedAt) {
     terminal.Send("labels.txx{Backspace}t{Enter}C:\\LETTROV\\LABELS.TXT{Enter}", "Must Not Be");
     terminal.Send("out.dat{Enter}259{Enter}", "12 or Less");
     terminal.Send("3{Enter}2{Enter}300{Enter}", "255 or Less");
-    terminal.Send("4{Enter}");
+    terminal.Send("4{Enter}", "Press any key");
+    terminal.Send(" ");
     EXPECT_EQ(terminal.WaitForExit(), 0);
     EXPECT_TRUE(terminal.Shows("2 WARNING: Excess Data Lines Found"));
     EXPECT_EQ(home.Read("OUT.DAT"), records);
