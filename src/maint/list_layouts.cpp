@@ -11,6 +11,7 @@
 #include "fields/change_types.h"
 #include "fields/layout_change.h"
 #include "maint/passwords.h"
+#include "texts/layoutdef.h"
 #include "texts/lists.h"
 
 namespace lettrova::maint {
@@ -25,6 +26,8 @@ void AssignLayout(const Screen& offered, int layoutNumber, int listNumber) {
         ShowMessage(Message::LayoutWouldGarble);
         return;
     }
+    if (!KeepsFieldPlaces(offered) && !AskYesNo(Message::FieldsHaveMoved))
+        return;
 
     const bool keysMove = !KeepsIndexKeys(offered, present);
     CurrentList.inUse = CurrentList.inUse || keysMove;

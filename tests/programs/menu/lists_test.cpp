@@ -178,7 +178,8 @@ TEST_F(GuardedList, TakesOnlyALayoutThatFitsItsRecords) {
     EXPECT_EQ(FindListFault(1), "");
 
     terminal.Send("{F4}++*", "Enter Password");
-    terminal.Send("sesame{Enter}", "Redefine the indexes");
+    terminal.Send("sesame{Enter}", "The fields differ");
+    terminal.Send("y", "Redefine the indexes");
     terminal.Send("{Enter}", "F8Search");
     EXPECT_EQ(StoredEntry(1).layout, 2);
     EXPECT_TRUE(StoredEntry(1).inUse);
