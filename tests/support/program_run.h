@@ -1,6 +1,7 @@
 // Running the built programs, with a terminal or without.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,13 @@ public:
     // Until every key has been taken and the program sleeps. A job that is still running would take
     // the next key as meant for itself.
     void WaitUntilIdle();
+
+    // The same as soon as can be, and without failing: what the program is doing at the end.
+    enum class Activity { Idle, Working, IgnoringKeys, Ended };
+    Activity Settle(std::chrono::milliseconds limit);
+
+    // "qz-maint", or empty between two programs.
+    std::string RunningProgram() const;
 
     // Send, then WaitFor.
     void Send(std::string_view keys, std::string_view awaited);

@@ -94,16 +94,27 @@ struct Terminal::Session {
         return false;
     }
 
-    bool IsIdle() const {
+    bool KeysAreTaken() const {
         const int programsEnd = open(ptsname(line), O_RDONLY | O_NOCTTY | O_NONBLOCK);
         pollfd unread{programsEnd, POLLIN, 0};
-        const bool keysTaken = poll(&unread, 1, 0) == 0;
+        const bool taken = poll(&unread, 1, 0) == 0;
         close(programsEnd);
+        return taken;
+    }
 
+    // The launcher's, or empty.
+    std::string Child() const {
         const std::string id = std::to_string(process);
         std::string child;
         std::ifstream("/proc/" + id + "/task/" + id + "/children") >> child;
-        return keysTaken && Sleeps(id) && (child.empty() || Sleeps(child));
+        return child;
+    }
+
+    bool IsIdle() const {
+        if (!KeysAreTaken())
+            return false;
+        const std::string child = Child();
+        return Sleeps(std::to_string(process)) && (child.empty() || Sleeps(child));
     }
 
     VTermScreenCell At(Point at) const {
@@ -173,6 +184,29 @@ void Terminal::WaitUntilGone(std::string_view text) {
 void Terminal::WaitUntilIdle() {
     if (!session_->Await([this] { return session_->IsIdle() && session_->IsIdle(); }))
         throw std::runtime_error("still busy\n" + Picture());
+}
+
+Terminal::Activity Terminal::Settle(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+        // A program also sleeps while what it has drawn is not being read.
+        const bool idle = session_->IsIdle();
+        if (session_->Receive(0))
+            continue;
+        if (session_->ended)
+            return Activity::Ended;
+        if (idle && session_->IsIdle())
+            return Activity::Idle;
+        session_->Receive(1);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return session_->KeysAreTaken() ? Activity::Working : Activity::IgnoringKeys;
+}
+
+std::string Terminal::RunningProgram() const {
+    std::string name;
+    if (const std::string child = session_->Child(); !child.empty())
+        std::ifstream("/proc/" + child + "/comm") >> name;
+    return name;
 }
 
 int Terminal::WaitForExit() {

@@ -1,0 +1,111 @@
+// Damages one file, and then has a program use it.
+#include <algorithm>
+#include <regex>
+
+#include "soak/furniture.h"
+#include "soak/mutation.h"
+#include "soak/random_keys.h"
+#include "soak/watched_run.h"
+
+namespace lettrova::soak {
+
+namespace {
+
+constexpr int BurstsAfterTheTour = 40;
+
+// A way through a program that reads certain files.
+struct Tour {
+    std::string files;  // a regular expression
+    std::string program;
+    std::string keys;  // or, without any, JOB.SCP is its script and it has no terminal
+};
+
+const std::string Lists = "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|LOOK|settings";
+const std::string Texts = "MSG$|MNU$|SCR$|HLP$";
+const std::string Printers = "PRINT|PRN$|MCSIJ|DIR|settings";
+const std::string Statements = "PS|P0.$|2C0$|SCP$";
+
+const Tour Tours[] = {
+    {Lists + "|CAPS|ALT|zip-codes", "qz-maint",
+     "{Up}{Home}{Down}{F3}{Ctrl-Y}1{Enter}mcKay{Alt-M}{F2}{Enter}{F2}12{Enter}Lee{F3}{Enter}{F3}"
+     "{Enter}{F3}{Enter}05401{Enter}05401{Enter}{F8}{F2}{Enter}{F10}y{F7}a{Alt-F7}"},
+    {Lists, "qz-maint", "{F4}{Down}m*{Enter}{Down}{Alt-L}{PgDn}{End}{PgUp}{Home}{Enter}{F7}a{F7}a"},
+    {Lists + '|' + Texts, "qz-maint", "{F1}{Down}{Enter}{Esc}{Esc}{F8}{F1}{Esc}"},
+    {Lists + '|' + Texts, "qz-main", "{F9}{F1}{Esc}{F10}{F2}{F4}+{F10}{F5}{F7}"},
+    {Lists + '|' + Texts, "qz-laydf", "{Enter}"},
+    {Lists + '|' + Texts, "qz-rendx", "c{Enter}{F4}{Enter}{F2}"},
+    {Lists + "|SCP$|zip4", "qz-main", ""},
+    {Lists + "|SCP$", "qz-rendx", ""},
+    {Lists + "|SCP$|SDT$|zip4|CAS$|PRE$|" + Printers, "qz-zsort", ""},
+    {"SRT$|INF$|CAS$|zip4", "qz-kav", ""},
+    {"CAS$", "qz-main", "{F6}y1y"},
+    {"zip4|zip-codes", "qz-maint", "{F3}{Ctrl-F2}{Down}{Enter}{Ctrl-F3}054013101{Enter}{Ctrl-F4}"},
+    {"LAB$|FRM$|BLKTB|" + Printers, "qz-maint", "{F5}{Enter}{Alt-F}{Enter}{F5}{F8}j"},
+    {"PRE$|SDT$", "qz-maint", "{Alt-S}a{Enter}{F2}{Home}{Down}{Alt-S}b{F3}{Enter}{F7}"},
+    {"ALT", "qz-maint", "{F8}e{F3}x{F10}{F4}"},
+    {"LBT$|LAB$|LAY$", "qz-lbdef", ""},
+    {"FMT$|FRM$|LAY$", "qz-fmdef", ""},
+    {Statements, "qz-ps3541", ""},
+    {Statements, "qz-ps3602", ""},
+    {Statements + '|' + Texts, "qz-ps3541", "{Enter}{F2}{Enter}{F6}"},
+    {Statements + '|' + Texts, "qz-ps3602", "{Enter}{F2}{Enter}{F6}"},
+    {"PS360", "qz-ps3602", "{Down}{Enter}{Enter}{Enter}{F2}"},
+    {"BLKTB", "qz-tabed", "a{PgDn}{End}x{F2}"},
+    {"IMAGES", "qz-lbcnv", "IMAGES.TXT{Enter}OUT.TXT{Enter}4{Enter}3{Enter}30{Enter}"},
+};
+
+std::vector<Tour> ToursThrough(const std::string& file) {
+    std::vector<Tour> tours;
+    std::ranges::copy_if(Tours, std::back_inserter(tours), [&](const Tour& tour) {
+        return std::regex_search(file, std::regex(tour.files));
+    });
+    return tours;
+}
+
+SampleList ListToUse(const std::string& file, Random& random) {
+    using enum SampleList;
+    const auto matches = [&](const char* names) {
+        return std::regex_search(file, std::regex(names));
+    };
+    if (matches("MEMBERS|INF$|LAB$|FRM$|zip4"))
+        return Members;
+    if (matches("SUPPLY"))
+        return Suppliers;
+    return matches("SUNDRY") ? Sundry : random.Pick(std::array{Members, Suppliers, Sundry});
+}
+
+}  // namespace
+
+std::vector<std::string> FileNames() {
+    std::vector<std::string> names;
+    for (const auto& [path, contents] : Furniture()) {
+        if (!ToursThrough(path).empty())
+            names.push_back(path);
+    }
+    return names;
+}
+
+void DamageFile(Round& round) {
+    Random& random = round.random;
+    Furnish(round.home, ListToUse(round.subject, random));
+    std::string bytes = round.home.Read(round.subject);
+    // A program reads only a little of a long file, which therefore takes more changes.
+    const std::size_t most = random.OneIn(2) ? 2 : 4 + bytes.size() / 200;
+    for (auto count = 1 + random.Below(std::min<std::size_t>(most, 300)); count > 0; --count)
+        round.story += Mutate(bytes, random) + "; ";
+    round.home.Write(round.subject, bytes);
+
+    const std::vector<Tour> tours = ToursThrough(round.subject);
+    const Tour& tour = random.Pick(tours);
+    if (tour.keys.empty()) {
+        RunAlone(round, {tour.program, round.home.Read("JOB.SCP")});
+        return;
+    }
+    Sitting sitting(round, {tour.program});
+    sitting.Type(tour.keys);
+    for (int typed = 0; typed < BurstsAfterTheTour && sitting.Type(RandomKeys(random));)
+        ++typed;
+    sitting.Finish();
+}
+
+}  // namespace lettrova::soak
