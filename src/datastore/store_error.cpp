@@ -48,7 +48,7 @@ void ReportStoreError(DosError error, std::string_view fileName, RecordNumber re
         LogStoreError(code, fileName, record);
         LogUnattended(
             Concat(heading, place, ": ", DescribeDosError(error), ". Rebuild the list's indexes."));
-        ShowStoreError(heading, place);
+        ShowStoreError(Concat(heading, '(', DescribeDosError(error), ')'), place);
         WaitForReturn();
     }
     Halt(ExitStatus::Failure);
