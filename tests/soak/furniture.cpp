@@ -71,6 +71,8 @@ std::map<std::string, std::string> MakeFurniture() {
         blockTable += PadRight("\5Entry", 31);
     home.Write("QZ-BLKTB.A", blockTable);
     home.Write("IMAGES.TXT", "Ann Lee\r\n12 Elm St\r\nTroy NY\r\n\r\nBo Moss\r\nTroy NY\r\n\r\n");
+    home.Write("WORDS.RPL", "WAY Street\r\nMOSS Lichen Ash\r\nANN\r\n");
+    home.Write("SUNDRY.REC", "2 5 7\r\n60 61\r\n");
     home.Write("JOB.SCP",
                "[MAIN]\nDO CHANGE=SUN*\nDO SELECT=0\nDO MAINT\nDO CHANGE=1\nDO TOOLS KAV\nDO EXIT\n"
                "[MAINT]\nDO RANGE=2-30\nDO TOOLS AUTODUPE=2\nDO REDEFINE\nDO EXIT\n"

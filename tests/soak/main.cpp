@@ -21,9 +21,11 @@ struct Trial {
 };
 
 constexpr Trial Trials[] = {
-    {"keys", ProgramNames, TypeRandomKeys, 13, 5000},
-    {"files", FileNames, DamageFile, 20, 5000},
+    {"keys", ProgramNames, TypeRandomKeys, 5, 5000},
+    {"files", FileNames, DamageFile, 12, 5000},
     {"line", LineRoles, GarbleLine, 6, 500},
+    {"kills", JobNames, KillJob, 5, 400},
+    {"disk", JobNames, FillDisk, 5, 400},
 };
 
 struct Options {

@@ -12,11 +12,13 @@ namespace lettrova::soak {
 namespace {
 
 constexpr int BurstsInARound = 500;
-constexpr int StartsInARound = 3;
+constexpr int StartsInARound = 5;
+constexpr int BurstsInOtherPrograms = 15;
 
 constexpr const char* Movements[] = {"Up",   "Down", "Down", "Down", "Left", "Right", "Right",
                                      "Home", "End",  "PgUp", "PgDn", "Tab",  "Ins",   "Del",
                                      "Backspace"};
+constexpr std::string_view Letters = "aabbccdef";
 constexpr const char* Modifiers[] = {"Alt-", "Ctrl-", "Shift-"};
 // clang-format off
 constexpr const char* Words[] = {
@@ -50,8 +52,12 @@ std::string OneKey(Random& random) {
 std::string Opening(const std::string& program, Random& random) {
     if (random.OneIn(3))
         return {};
+    if (program == "qz-maint" && random.OneIn(3))
+        return Concat("{Alt-D}", random.Pick(Letters), random.Pick(Letters));
     if (program == "qz-maint")
         return Concat("{F8}", static_cast<char>('a' + random.Below(20)));
+    if (program == "qz-main")
+        return random.OneIn(3) ? "{F4}" : "{F2}";
     if (program == "qz-rendx")
         return "c";
     if (program == "qz-lbcnv")
@@ -100,8 +106,9 @@ void TypeRandomKeys(Round& round) {
     for (int starts = StartsInARound; starts > 0 && bursts > 0; --starts) {
         Sitting sitting(round, {round.subject});
         sitting.Type(Opening(round.subject, random));
-        while (bursts > 0 && sitting.Type(RandomKeys(random)))
-            --bursts;
+        for (int elsewhere = BurstsInOtherPrograms;
+             bursts > 0 && elsewhere > 0 && sitting.Type(RandomKeys(random));)
+            --(sitting.Screen().RunningProgram() == round.subject ? bursts : elsewhere);
         sitting.Finish();
         ExpectCleanHistory(round.home);
         // The menu and the layout program can give a list another layout or drive.

@@ -52,4 +52,8 @@ void DamageFile(Round& round);
 std::vector<std::string> LineRoles();
 void GarbleLine(Round& round);
 
+std::vector<std::string> JobNames();
+void KillJob(Round& round);
+void FillDisk(Round& round);
+
 }  // namespace lettrova::soak

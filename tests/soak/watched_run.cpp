@@ -49,18 +49,21 @@ Outcome Judge(const Round& round, int status) {
     return {status, errors};
 }
 
-// The programs hold the home's lock until the last of them has gone.
 int RunFor(Round& round, const Launch& launch, std::chrono::duration<double> lifetime) {
     const test::RunOptions command =
         Command(round, launch, {"timeout", "-s", "KILL", std::to_string(lifetime.count())});
     const int status = RunUnattended(round.home, command).status;
-    const int home = open(round.home.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    flock(home, LOCK_EX);
-    close(home);
+    AwaitFreeHome(round.home);
     return status;
 }
 
 }  // namespace
+
+void AwaitFreeHome(const test::TestHome& home) {
+    const int folder = open(home.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    flock(folder, LOCK_EX);
+    close(folder);
+}
 
 Outcome RunAlone(Round& round, const Launch& launch) {
     const int status = RunFor(round, launch, Patience);
@@ -91,9 +94,9 @@ bool Sitting::Settle() {
     }
 }
 
-bool Sitting::Type(std::string_view keys) {
+bool Sitting::Type(std::string_view keys, const std::function<bool()>& goOn) {
     bool running = Settle();
-    while (running && !keys.empty()) {
+    while (running && !keys.empty() && (!goOn || goOn())) {
         const std::string_view key = keys.substr(0, keys[0] == '{' ? keys.find('}') + 1 : 1);
         keys.remove_prefix(key.size());
         ++round_.figures["keys into " + terminal_.RunningProgram()];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,13 +30,17 @@ Outcome RunAlone(Round& round, const Launch& launch);
 // With no terminal. False when it ended before SIGKILL came.
 bool RunAndKill(Round& round, const Launch& launch, std::chrono::microseconds lifetime);
 
+// The programs hold the home's lock until the last of them has gone.
+void AwaitFreeHome(const test::TestHome& home);
+
 // On a terminal. A message discards what is typed ahead, so each key waits for its turn.
 class Sitting {
 public:
     Sitting(Round& round, const Launch& launch);
 
-    // Keys are written as for Terminal::Send. False once the run has ended.
-    bool Type(std::string_view keys);
+    // Keys are written as for Terminal::Send. `goOn` is asked before each. False once the run has
+    // ended.
+    bool Type(std::string_view keys, const std::function<bool()>& goOn = {});
 
     // Asks the run to end, if it has not.
     Outcome Finish();
