@@ -106,7 +106,7 @@ void DamageFile(Round& round) {
     }
     Sitting sitting(round, {tour.program});
     sitting.Type(tour.keys);
-    for (int typed = 0; typed < BurstsAfterTheTour && sitting.Type(RandomKeys(random));)
+    for (int typed = 0; typed < BurstsAfterTheTour && sitting.TypeBlindly(RandomKeys(random));)
         ++typed;
     sitting.Finish();
 }

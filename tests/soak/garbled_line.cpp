@@ -12,7 +12,8 @@ namespace {
 const std::string Ack = "\x04";
 const std::string Nak = "\x03";
 
-constexpr const char* Names[] = {"DATA.BIN", "DATA.BIN", "X", "..\\C\\X", "C:QX-DIR.3", "*.*", "PRN"};
+constexpr const char* Names[] = {"DATA.BIN",   "DATA.BIN", "X",  "..\\C\\X",
+                                 "C:QX-DIR.3", "*.*",      "PRN"};
 
 std::string SumOf(const std::string& bytes) {
     return std::to_string(std::accumulate(bytes.begin(), bytes.end(), 0) & 255);

@@ -49,7 +49,8 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
 void KillJob(Round& round) {
     const Stage stage(round);
     const Job& job = stage.job;
-    const std::chrono::microseconds lifetime(1 + round.random.Below(stage.rehearsal.duration.count()));
+    const std::chrono::microseconds lifetime(1 +
+                                             round.random.Below(stage.rehearsal.duration.count()));
     round.story += Concat("a kill after ", lifetime.count(), " microseconds");
     if (!job.keys.empty())
         KillAtTheKeyboard(round, job, lifetime);

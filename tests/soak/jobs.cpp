@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 
-
 #include "listmaker/list_check.h"
 #include "platform/home.h"
 #include "platform/launch.h"
@@ -37,14 +36,15 @@ const Job Jobs[] = {
      {"qz-ps3541", "[PRINT PSFORM]\nDO STATEMENT=R\nDO PRINT OUTPUT=5 OUTFILE=OUT.TXT\nDO EXIT\n"}},
     {"add", Maintenance, "{Alt-V}{F2}" + Repeated("#{Enter}Saved{F2}", 1000, 3),
      Repeated("#{Enter}Late{F2}", 2000, 20) + "{F10}", 3},
-    {"code", {"qz-zsort", "[KAV]\nDO OUTPUT=5 OUTFILE=OUT.TXT\n", {{"LETTROVA_TEST_HEAP", "70000"}}}},
+    {"code",
+     {"qz-zsort", "[KAV]\nDO OUTPUT=5 OUTFILE=OUT.TXT\n", {{"LETTROVA_TEST_HEAP", "70000"}}}},
     {"rebuild", Rebuild},
     {"replace", Maintenance, "{Alt-V}{Alt-D}ca" + AllRecords + "{Down}**X*{F2}", "n "},
     {"duplicates", {"qz-maint", "[MAINT]\nDO TOOLS AUTODUPE=1\nDO EXIT\n"}},
-    {"change", Maintenance,
-     "{Alt-V}{Home}" + Repeated("{F3}{Down}{Ctrl-Y}Saved{F2}{Down}", 0, 3),
+    {"change", Maintenance, "{Alt-V}{Home}" + Repeated("{F3}{Down}{Ctrl-Y}Saved{F2}{Down}", 0, 3),
      Repeated("{F3}{Down}{Ctrl-Y}Late #{F2}{Down}", 0, 20), 3},
-    {"redefine", {"qz-rendx", "[REBUILD]\nSET FIRST1=ZIP-9 SECOND1=CITY-9 THIRD1=2-4\nDO REDEFINE\n"}},
+    {"redefine",
+     {"qz-rendx", "[REBUILD]\nSET FIRST1=ZIP-9 SECOND1=CITY-9 THIRD1=2-4\nDO REDEFINE\n"}},
     {"translate", Maintenance, "{Alt-D}cc" + AllRecords, "{Enter} "},
     {"unhide", Maintenance, "{Alt-D}bb", AllRecords + ' '},
     {"delete", Maintenance, "{Alt-D}ba", AllRecords + ' '},
@@ -54,16 +54,17 @@ const Job Jobs[] = {
 // The first field tells the records apart, and no job changes it.
 void MakeJobList(const test::TestHome& home, ListKind kind) {
     using enum FieldType;
-    listmaker::ListPlan plan{.kind = kind,
-                             .fields = {{"Serial", Text, 4},
-                                        {"Name", Text, 12},
-                                        {"Address", DeliveryAddress, 24},
-                                        {"City", City, 14},
-                                        {"State", State},
-                                        {"ZIP", ZipPlus4},
-                                        {"Count", Counter, 5}},
-                             .indexes = {{{"Name"}}, {{"ZIP"}, {"Address"}}, {{"Serial"}, {"Count"}}},
-                             .deleted = {100, 200}};
+    listmaker::ListPlan plan{
+        .kind = kind,
+        .fields = {{"Serial", Text, 4},
+                   {"Name", Text, 12},
+                   {"Address", DeliveryAddress, 24},
+                   {"City", City, 14},
+                   {"State", State},
+                   {"ZIP", ZipPlus4},
+                   {"Count", Counter, 5}},
+        .indexes = {{{"Name"}}, {{"ZIP"}, {"Address"}}, {{"Serial"}, {"Count"}}},
+        .deleted = {100, 200}};
     for (int n = 1; n <= RecordsInJobList; ++n) {
         plan.records.push_back({Concat(n), Concat("Name ", n * 7919 % 401),
                                 Concat(n, " Elm Street"), "Burlington", "VT", "05401"});
@@ -73,7 +74,8 @@ void MakeJobList(const test::TestHome& home, ListKind kind) {
     EnterHome(home.Root());
     MakeList(plan);
     home.Write("WORDS.RPL", "ELM Oak\r\n");
-    home.Write("TEST.2C0", ReadHostFile(test::BuiltProgram("../share/lettrova/demo/C/LETTROV/MEMBERS.2C0")));
+    home.Write("TEST.2C0",
+               ReadHostFile(test::BuiltProgram("../share/lettrova/demo/C/LETTROV/MEMBERS.2C0")));
     home.Write("resident/zip4.tsv",
                "zip\tcity\tstate\tstreet\tsuffix\tlow\thigh\tplus4\troute\n"
                "05401\tBurlington\tVT\tElm\tSt\t1\t999\t1101\tC001\n");

@@ -33,7 +33,7 @@ struct Options {
     bool isLong = false;
     std::optional<int> rounds;
     std::string trial;    // all of them if empty
-    std::string subject;  // only those whose names hold this
+    std::string subject;  // a name, or else a part of several
 };
 
 Options ParseOptions(std::span<const std::string> arguments) {
@@ -66,6 +66,8 @@ fs::path KeepHome(const Round& round) {
 // False when a round found a fault. Each round has the next subject and the next seed.
 bool RunTrial(const Trial& trial, const Options& options) {
     std::vector<std::string> subjects = trial.subjects();
+    if (std::ranges::count(subjects, options.subject) != 0)
+        subjects = {options.subject};
     std::erase_if(subjects, [&](const std::string& subject) {
         return subject.find(options.subject) == std::string::npos;
     });

@@ -9,13 +9,27 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::string_view Extremes[] = {
-    "\0"sv,     "\1",       "\2",       "\x1A",         "\x51",         "\x7F",
-    "\x80",     "\xFF",     "\0\0"sv,   "\xFF\x7F",     "\0\x80"sv,     "\xFF\xFF",
-    "\1\0\0"sv, "\0\0\0"sv, "\xFE\xFF\xFF", "\xFF\xFF\x7F", "\xFF\xFF\xFF\x7F", "\0\0\0\x80"sv};
-constexpr std::string_view Texts[] = {"\n", "\t",  "=",  "\"", "-",    "{",          "}",
-                                      "%",  "@",   "0",  "-1", "1e99", "2147483647", "99999999999",
-                                      "\\", "+++", "nan"};
+constexpr std::string_view Extremes[] = {"\0"sv,
+                                         "\1",
+                                         "\2",
+                                         "\x1A",
+                                         "\x51",
+                                         "\x7F",
+                                         "\x80",
+                                         "\xFF",
+                                         "\0\0"sv,
+                                         "\xFF\x7F",
+                                         "\0\x80"sv,
+                                         "\xFF\xFF",
+                                         "\1\0\0"sv,
+                                         "\0\0\0"sv,
+                                         "\xFE\xFF\xFF",
+                                         "\xFF\xFF\x7F",
+                                         "\xFF\xFF\xFF\x7F",
+                                         "\0\0\0\x80"sv};
+constexpr std::string_view Texts[] = {"\n",         "\t",          "=",  "\"",  "-",  "{",
+                                      "}",          "%",           "@",  "0",   "-1", "1e99",
+                                      "2147483647", "99999999999", "\\", "+++", "nan"};
 
 // Headers lie at the start of a file, and lengths and links where it is not plain text or empty.
 std::size_t PickPlace(const std::string& bytes, Random& random) {

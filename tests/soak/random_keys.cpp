@@ -15,9 +15,9 @@ constexpr int BurstsInARound = 500;
 constexpr int StartsInARound = 5;
 constexpr int BurstsInOtherPrograms = 15;
 
-constexpr const char* Movements[] = {"Up",   "Down", "Down", "Down", "Left", "Right", "Right",
-                                     "Home", "End",  "PgUp", "PgDn", "Tab",  "Ins",   "Del",
-                                     "Backspace"};
+constexpr const char* Movements[] = {"Up",    "Down",  "Down", "Down", "Left",
+                                     "Right", "Right", "Home", "End",  "PgUp",
+                                     "PgDn",  "Tab",   "Ins",  "Del",  "Backspace"};
 constexpr std::string_view Letters = "aabbccdef";
 constexpr const char* Modifiers[] = {"Alt-", "Ctrl-", "Shift-"};
 // clang-format off
@@ -33,9 +33,17 @@ std::string OneKey(Random& random) {
         return static_cast<char>(first + random.Below(last - first + 1));
     };
     switch (random.Below(20)) {
-        case 0: case 1: case 2: case 3: return "{Enter}";
-        case 4: case 5: case 6: case 7: return Concat('{', random.Pick(Movements), '}');
-        case 8: case 9: case 10: return Concat("{F", among('2', '9'), '}');
+        case 0:
+        case 1:
+        case 2:
+        case 3: return "{Enter}";
+        case 4:
+        case 5:
+        case 6:
+        case 7: return Concat('{', random.Pick(Movements), '}');
+        case 8:
+        case 9:
+        case 10: return Concat("{F", among('2', '9'), '}');
         case 11: return random.Pick(std::array{"{F10}", "{F10}", "{Esc}", "{F1}", "{F2}", "{F8}"});
         case 12: return Concat('{', random.Pick(Modifiers), 'F', 1 + random.Below(10), '}');
         case 13: return Concat('{', random.OneIn(3) ? "Ctrl-" : "Alt-", among('A', 'Z'), '}');
@@ -86,7 +94,8 @@ std::string RandomKeys(Random& random) {
                       random.OneIn(4) ? "" : "{Enter}");
     const std::string key = OneKey(random);
     std::string keys = key;
-    for (auto more = random.OneIn(25) ? random.Below(random.OneIn(8) ? 90 : 12) : 0; more > 0; --more)
+    for (auto more = random.OneIn(25) ? random.Below(random.OneIn(8) ? 90 : 12) : 0; more > 0;
+         --more)
         keys += key;
     return keys;
 }
@@ -107,7 +116,7 @@ void TypeRandomKeys(Round& round) {
         Sitting sitting(round, {round.subject});
         sitting.Type(Opening(round.subject, random));
         for (int elsewhere = BurstsInOtherPrograms;
-             bursts > 0 && elsewhere > 0 && sitting.Type(RandomKeys(random));)
+             bursts > 0 && elsewhere > 0 && sitting.TypeBlindly(RandomKeys(random));)
             --(sitting.Screen().RunningProgram() == round.subject ? bursts : elsewhere);
         sitting.Finish();
         ExpectCleanHistory(round.home);

@@ -79,12 +79,11 @@ bool RunAndKill(Round& round, const Launch& launch, std::chrono::microseconds li
 }
 
 Sitting::Sitting(Round& round, const Launch& launch)
-    : round_(round), terminal_(round.home, Command(round, launch)) {}
+    : round_(round), terminal_(round.home, Command(round, launch)), timeToWork_(Patience) {}
 
-// A long job is left to work for a while, and then gets the next key for itself.
 bool Sitting::Settle() {
     for (const auto deadline = std::chrono::steady_clock::now() + Patience;;) {
-        const Activity activity = terminal_.Settle(3s);
+        const Activity activity = terminal_.Settle(timeToWork_);
         if (activity == Activity::Ended)
             return false;
         if (activity != Activity::IgnoringKeys && terminal_.RunningProgram().starts_with("qz-"))
@@ -107,10 +106,15 @@ bool Sitting::Type(std::string_view keys, const std::function<bool()>& goOn) {
     return running;
 }
 
+bool Sitting::TypeBlindly(std::string_view keys) {
+    const ScopedValue brief(timeToWork_, 5s);
+    return Type(keys);
+}
+
 Outcome Sitting::Finish() {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    if (Settle())
+    if (TypeBlindly(""))
         terminal_.Kill(SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (terminal_.Settle(1s) != Activity::Ended) {
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("it does not end when asked to\n" + terminal_.Picture());

@@ -42,6 +42,9 @@ public:
     // ended.
     bool Type(std::string_view keys, const std::function<bool()>& goOn = {});
 
+    // A job that the keys start may be of any length, so it is not waited for as long.
+    bool TypeBlindly(std::string_view keys);
+
     // Asks the run to end, if it has not.
     Outcome Finish();
 
@@ -52,6 +55,7 @@ private:
 
     Round& round_;
     test::Terminal terminal_;
+    std::chrono::seconds timeToWork_;  // before a busy program gets the next key all the same
 };
 
 }  // namespace lettrova::soak
