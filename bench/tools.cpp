@@ -3,6 +3,7 @@
 #include "maint/tools/tools.h"
 
 #include "bench.h"
+#include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "datastore/status_file.h"
@@ -20,11 +21,11 @@ void Prepare(const Bench& bench) {
 }
 
 // No script can ask for the filter, so this calls it as the maintenance program does.
-void FilterToCapitals() {
+void Filter(const FilterOptionSet& options) {
     InitDataStore();
     maint::OpenCurrentList();
     CurrentList.skipCityCheck = true;
-    FilterOptions.allCaps = true;
+    FilterOptions = options;
     maint::RunFilter();
     Expect(SessionTotals.changed == ListFile.UsedRecordCount(), "a record was not changed");
     maint::CloseCurrentList();
@@ -42,15 +43,20 @@ const Comparison Duplicates("duplicates", [](Bench& bench) {
                  }));
 });
 
+// Case is no part of Lettrova's keys, so a change to capitals would move none. This moves nearly
+// all.
 const Comparison Filtering("filter", [](Bench& bench) {
     Prepare(bench);
-    const Measurement ours = Measure(FilterToCapitals);
+    const Measurement ours = Measure([] { Filter({.characters = "ae"}); });
     Bench::CheckList();
-    bench.Report("Filter every record to capitals", ours, "SQLite", Measure([&] {
-                     Database(bench).Execute(
-                         "UPDATE list SET name = upper(name), company = upper(company), "
-                         "address = upper(address), city = upper(city), state = upper(state)");
-                 }));
+    const auto filtered = [](std::string_view column) {
+        return Concat(column, " = replace(replace(", column, ", 'a', ''), 'e', '')");
+    };
+    const std::string update =
+        Concat("UPDATE list SET ", filtered("name"), ", ", filtered("company"), ", ",
+               filtered("address"), ", ", filtered("city"));
+    bench.Report("Filter every record, moving its keys", ours, "SQLite",
+                 Measure([&] { Database(bench).Execute(update); }));
 });
 
 }  // namespace
