@@ -47,7 +47,7 @@ FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction di
 
 void StoreFieldBytes(const FieldDescriptor& field, std::string_view text, char fill,
                      Record& record) {
-    const Bytes bytes = record.Slice(field.offset, field.width);
+    const Bytes bytes = record.Slice(field.offset, field.StoredWidth());
     std::ranges::fill(bytes, fill);
     text.copy(bytes.data(), bytes.size());
 }

@@ -17,7 +17,8 @@ FieldDescriptor FieldOf(FieldType type, std::size_t width) {
     field.kind = FieldKind::Input;
     field.type = type;
     field.fieldClass = ClassOfType(type);
-    field.width = static_cast<Byte>(width);
+    const std::size_t entryText = type == Lookup ? 10 : 0;  // shown, but not stored
+    field.width = static_cast<Byte>(width + entryText);
     field.offset = 4;
     return field;
 }
@@ -47,6 +48,7 @@ TEST(FieldSearch, ReplacesEveryHitOnce) {
         {Text, "OLD ", {""}, "NEW", "OLD "},
         {Numeric, "  12", {"12"}, "7", "   7"},
         {Numeric, "  11", {"1"}, "21", "2121"},
+        {Lookup, "  12", {"12"}, "7", "   7"},
         {Date, "960305", {"0305"}, "1225", "961225"},
     };
     for (const auto& [type, before, pattern, replacement, after] : cases) {
@@ -54,7 +56,7 @@ TEST(FieldSearch, ReplacesEveryHitOnce) {
         Record record = RecordWith(before);
         for (FieldSearch search(pattern, field, record); search.FindNext();)
             search.Replace(replacement, '_');
-        EXPECT_EQ(record.Text(field.offset, field.width + 1), after + '|') << before;
+        EXPECT_EQ(record.Text(field.offset, field.StoredWidth() + 1), after + '|') << before;
     }
 }
 
