@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/text.h"
-#include "console/words.h"
 
 namespace lettrova {
 
@@ -35,6 +34,21 @@ bool TextReader::ReadLine(std::string& line) {
     if (Failed(error_))
         line.clear();
     return !Failed(error_);
+}
+
+bool TextReader::ReadWord(std::string& word) {
+    word.clear();
+    while (!AtEnd()) {
+        const char c = block_[next_++];
+        const bool separates = c == ' ' || Contains(LineEnd, c);
+        if (separates && !word.empty())
+            return true;
+        if (!separates && Length(word) < MaxTextLength)
+            word += c;
+    }
+    if (Failed(error_))
+        word.clear();
+    return !word.empty();
 }
 
 bool TextReader::AtEnd() {
@@ -75,8 +89,8 @@ DosError WriteTextLines(std::string_view path, std::span<const std::string> line
 std::int32_t CountWordsInFile(std::string_view path) {
     std::int32_t words = 0;
     TextReader reader(path);
-    for (std::string line; reader.ReadLine(line);)
-        words += CountWords(line);
+    for (std::string word; reader.ReadWord(word);)
+        ++words;
     return words;
 }
 

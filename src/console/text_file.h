@@ -21,6 +21,10 @@ public:
 
     // False, with `line` empty, at the end of the file or after an error.
     bool ReadLine(std::string& line);
+
+    // The same for the next blank-separated word, however long its line is.
+    bool ReadWord(std::string& word);
+
     bool AtEnd();
 
     // Why the file could not be opened or read; None at a plain end of file.

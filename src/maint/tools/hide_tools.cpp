@@ -6,7 +6,6 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/text_file.h"
-#include "console/words.h"
 #include "datastore/list_directory.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
@@ -114,12 +113,10 @@ bool HideListedRecords(std::string_view name) {
     std::int32_t bypassed = 0;
 
     TextReader file(name);
-    for (std::string line; !CancelRequested && file.ReadLine(line);) {
-        for (int word = 1; word <= CountWords(line) && !CancelRequested; ++word) {
-            if (!HideByNumber(ParseNumber(SliceText(TakeWord(line, word), 1, LongestNumberWord))))
-                ++bypassed;
-            UpdateProgress(++done, bypassed, total);
-        }
+    for (std::string word; !CancelRequested && file.ReadWord(word);) {
+        if (!HideByNumber(ParseNumber(SliceText(word, 1, LongestNumberWord))))
+            ++bypassed;
+        UpdateProgress(++done, bypassed, total);
     }
     if (Failed(file.Error()))
         ShowMessage(Message::CannotOpenFile, name);
