@@ -23,6 +23,7 @@ constexpr std::string_view ColumnHead = "Code  Rec No ";
 constexpr std::size_t MostHeadingLines = 9;
 
 ColumnLayout GalleyColumns;
+std::vector<std::string> GalleyHeadings;
 
 void StartGalleyReport() {
     // Labels that are waiting would come out in the middle of the report.
@@ -32,10 +33,19 @@ void StartGalleyReport() {
 
     GalleyOn = true;
     GalleyColumns = BuildReportHeadings(Concat("Gally Report for: ", CurrentList.description));
+    GalleyHeadings = PageHeaderLines;
     SessionTotals.added = SessionTotals.changed = SessionTotals.deleted = 0;
     PrintPageHeader();
     if (PrintoutCancelled)
         PrintSessionTotals();
+}
+
+// Another printout, such as that of a lookup table, leaves its own headings and a fresh page.
+void ResumeGalleyPage() {
+    if (PageHeaderLines == GalleyHeadings)
+        return;
+    PageHeaderLines = GalleyHeadings;
+    PrintPageHeader();
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ void PrintSessionTotals() {
     constexpr bool WithWeekday = true;
     if (!std::exchange(GalleyOn, false))
         return;
+    ResumeGalleyPage();
     PrintLine();
     PrintLine();
     PrintLine(" Session Totals: ");
@@ -65,8 +76,13 @@ void PrintSessionTotals() {
 }
 
 void NoteInGalley(std::string_view code, const Record& record) {
-    if (GalleyOn)
-        PrintGalleyLine(GalleyColumns, CurrentRecNo, code, record);
+    if (!GalleyOn)
+        return;
+    ResumeGalleyPage();
+    PrintGalleyLine(GalleyColumns, CurrentRecNo, code, record);
+    // Nothing more would reach the printer, so the report must not be shown as on.
+    if (PrintoutCancelled)
+        PrintSessionTotals();
 }
 
 ColumnLayout BuildReportHeadings(std::string_view title) {

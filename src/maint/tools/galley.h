@@ -13,7 +13,7 @@ void ToggleGalleyReport();
 // Ends the report, if it is on.
 void PrintSessionTotals();
 
-// An entry for a record, if the report is on.
+// An entry for a record, if the report is on. A cancelled printout ends the report.
 void NoteInGalley(std::string_view code, const Record& record = RecordBuffer);
 
 // --- The form of its pages, which the duplicate report shares. A print job must be open.

@@ -59,6 +59,14 @@ TEST_F(Tools, ReplacingAsksAtEachHitAndLogsItInTheGalley) {
                                 "    Number Hidden:       1\r\n")));
 }
 
+TEST_F(Tools, TheGalleyResumesAfterAnotherPrintoutAndEndsWhenCancelled) {
+    Start(People());
+    Type({"{Alt-G}", "{F8}e{F4}", "{F10}", "{Alt-F7}", "{Alt-F7}{F10}", "y", "{Alt-G}"});
+    Leave();
+    EXPECT_THAT(home.Read("ports/LPT1"),
+                ContainsRegex("Alt-Key Definitions.*Gally Report.*HID +4 .*Gally Report.*Totals"));
+}
+
 TEST_F(Tools, ReplaceValuesStampsTheVerifiedRecords) {
     Start(People());
     Type({"{Alt-D}ca" + AllRecords(), "**X*{Enter}{F3}{F2}", "y", "y", "n", "y", "n", " "});
@@ -107,7 +115,8 @@ TEST_F(Tools, HideToolsFollowTheSelection) {
 }
 
 TEST_F(Tools, TheHideListIsDeletedOnlyWhenItIsDone) {
-    home.Write("TEST.REC", "1 999999\r\n$3.\r\n");
+    // A line cut after 255 characters would end in record 2.
+    home.Write("TEST.REC", std::string(254, ' ') + "299999 1\r\n$3.");
     Start(People());
     Run({"{Alt-D}bc{F10}", "y"});
     EXPECT_TRUE(home.Exists("TEST.REC"));
