@@ -182,7 +182,7 @@ void Terminal::WaitUntilGone(std::string_view text) {
 }
 
 void Terminal::WaitUntilIdle() {
-    if (!session_->Await([this] { return session_->IsIdle() && session_->IsIdle(); }))
+    if (Settle(Patience) != Activity::Idle)
         throw std::runtime_error("still busy\n" + Picture());
 }
 

@@ -127,10 +127,10 @@ TEST_F(Records, AKeyThatLeadsPastTheEndOfTheFileIsReported) {
     CloseListFiles();
     home.Write("TEST.DAT", backup);
 
-    for (const char* keys : {"{F4}{Down}{Enter}{Down}", "{F4}{Down}cole{Enter}"}) {
-        terminal.emplace(home, "qz-maint").WaitUntilIdle();
-        if (terminal->Row(25).find("F2Add") == std::string::npos)
-            terminal->Send("{Enter}", "F2Add");  // the first failure has marked the indexes
+    // The first failure marks the indexes, of which the second start warns.
+    for (const auto& [opening, keys] : {std::pair("F2Add", "{F4}{Down}{Enter}{Down}"),
+                                        {"Message No", "{Enter}{F4}{Down}cole{Enter}"}}) {
+        terminal.emplace(home, "qz-maint").WaitFor(opening);
         terminal->Send(keys, "TEST.DAT");
         terminal->Send("{Enter}");
         EXPECT_EQ(terminal->WaitForExit(), 1);
