@@ -121,12 +121,12 @@ std::optional<std::string> MarkVariable(int slot) {
     return found == Script.markVariables.end() ? std::nullopt : std::optional(found->second);
 }
 
-void AskBatchScript(std::string_view section) {
+void AskBatchScript(std::string_view section, ScriptPromptF10 f10) {
     HelpContext = "BATCH FILE";
     const TextPrompt prompt{
         .prompt = "Enter Batch Script Filename: ", .width = 40, .defaultText = ScriptFileName};
     const std::optional<std::string> answer =
-        IsPrintSide() ? PromptTextAnyKey(prompt) : PromptText(prompt);
+        f10 == ScriptPromptF10::Accepts ? PromptTextAnyKey(prompt) : PromptText(prompt);
     if (!answer)
         return;
 

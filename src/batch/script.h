@@ -32,8 +32,11 @@ std::string TakeBatchOutputName();
 // The value of a SET variable, counted from 1 in the order of the names; nothing until it is set.
 std::optional<std::string> MarkVariable(int slot);
 
+// What F10 does at the question for a script.
+enum class ScriptPromptF10 { Cancels, Accepts };
+
 // Asks for a script file and starts its section.
-void AskBatchScript(std::string_view section);
+void AskBatchScript(std::string_view section, ScriptPromptF10 f10 = ScriptPromptF10::Cancels);
 
 // Makes the named file QXLIST.SCP and starts its section. When it cannot be read, nothing runs.
 void CopyBatchScript(std::string_view name, std::string_view section);

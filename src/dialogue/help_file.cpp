@@ -86,12 +86,29 @@ int HelpFile::FindTopicByName(std::string_view name) const {
     return FallbackHelpTopic;
 }
 
-std::optional<std::string> HelpFile::LoadTopic(int topic) const {
+std::optional<HelpIndexEntry> HelpFile::EntryOf(int topic) const {
     if (!HasTopic(topic))
         return std::nullopt;
     const auto entry =
         RecordAt<HelpIndexEntry>(EntriesOffset() + (topic - 1) * sizeof(HelpIndexEntry));
     if (!entry || entry->offset == HelpIndexEntry::Absent || entry->compressedSize < 0)
+        return std::nullopt;
+    return entry;
+}
+
+std::string HelpFile::TopicTitle(int topic) const {
+    if (const auto own = EntryOf(topic)) {
+        for (int listed : IndexedTopics()) {
+            if (const auto entry = EntryOf(listed); entry && entry->offset == own->offset)
+                return TopicName(listed);
+        }
+    }
+    return TopicName(topic);
+}
+
+std::optional<std::string> HelpFile::LoadTopic(int topic) const {
+    const auto entry = EntryOf(topic);
+    if (!entry)
         return std::nullopt;
     const auto compressed = BytesAt(entry->offset, entry->compressedSize);
     return compressed ? Decode(*compressed, header_) : std::nullopt;

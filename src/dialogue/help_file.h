@@ -21,6 +21,10 @@ public:
     // Empty for a topic that the file lacks.
     std::string TopicName(int topic) const;
 
+    // The name under which the index lists the topic's text, which several topics may share; else
+    // the topic's own.
+    std::string TopicTitle(int topic) const;
+
     // The first topic of that name in any case, or else the fallback topic.
     int FindTopicByName(std::string_view name) const;
 
@@ -35,6 +39,7 @@ private:
 
     bool HasTopic(int topic) const { return topic >= 1 && topic <= header_.topicCount; }
     std::size_t EntriesOffset() const;
+    std::optional<HelpIndexEntry> EntryOf(int topic) const;  // nothing for an absent topic
     std::optional<std::string_view> BytesAt(std::size_t offset, std::size_t count) const;
 
     template <Stored T>

@@ -200,7 +200,7 @@ private:
                             {Yellow, Magenta});
         }
 
-        const std::string name = Concat(' ', file_.TopicName(place_.topic), ' ');
+        const std::string name = Concat(' ', file_.TopicTitle(place_.topic), ' ');
         WriteVideoText(NamePosition, {LightCyan, LightGrey},
                        Concat('-', CentreText(name, NameWidth), '-'));
         WriteVideoText({Box.x1 + width_ - IndicatorInset, Box.y2 + 1}, Box.frame,

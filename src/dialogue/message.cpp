@@ -1,5 +1,6 @@
 #include "dialogue/message.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -105,6 +106,9 @@ void ReportUnattended(MessageId message, const MessageRecord& record) {
         if (const std::string_view words = WithoutOuterBlanks(line); !words.empty())
             report += Concat(' ', words);
     }
+    // Nobody is there to press it.
+    report.resize(std::min(report.find(" Press Enter"), report.size()));
+    TrimTrailingBlanks(report);
     if (record.answerType == AnswerType::YesOrNo)
         HaltUnanswered(report);
     LogUnattended(report);

@@ -68,7 +68,8 @@ private:
     void Highlight() {
         ColourField(MonochromeMode ? LightGrey : Black);
         window_.KeepClearOf(FieldArea().row);
-        SwitchKeyBar(Menu::SelectIndexFields);
+        SwitchKeyBar(Menu::SelectIndexFields,
+                     {{ChoiceCode::F4, ""}, {ChoiceCode::F5, ""}, {ChoiceCode::F10, "No Index "}});
     }
 
     void MoveOn(Key key, bool laid = false) {

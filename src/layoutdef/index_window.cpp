@@ -9,7 +9,9 @@
 #include "console/text.h"
 #include "datastore/list_layout.h"
 #include "dialogue/help.h"
+#include "dialogue/key_bar.h"
 #include "platform/codepage.h"
+#include "texts/indexes.h"
 
 namespace lettrova::layoutdef {
 
@@ -71,6 +73,7 @@ bool IndexWindow::LayField(FieldNumber field) {
     KeySpan span = grid_.ProposePlace(maxWidth);
     bool soundsLike = false;
 
+    SwitchKeyBar(Menu::SelectIndexFields, {{ChoiceCode::F2, ""}, {ChoiceCode::F9, ""}});
     const ScopedValue context(HelpContext, "MOVE INDEX");
     Key key = Key::None;
     while (key != Key::Enter && key != Key::F5 && key != Key::F10) {

@@ -66,7 +66,7 @@ void RunCellWindow(const CellWindow& window) {
                              .name = window.helpContext});
     const int last = static_cast<int>(window.cells.size()) - 1;
     for (int cell = 0;;) {
-        SwitchKeyBar(Menu::Form);
+        SwitchKeyBar(Menu::Form, {{ChoiceCode::F10, "Done "}});  // it keeps what was typed
         SetHelpContext(CurrentWindow().name);
         ClearWindow();
         window.paint(cell);

@@ -97,7 +97,7 @@ private:
         edition_.FieldEdited(screen_.Current());
         if (!std::exchange(BatchRunning, false))
             return key;
-        AskBatchScript(ScriptSection);  // Alt-F3 has asked for one
+        AskBatchScript(ScriptSection, ScriptPromptF10::Accepts);  // Alt-F3 has asked for one
         return Key::None;
     }
 

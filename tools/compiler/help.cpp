@@ -241,12 +241,17 @@ void CompileHelp(std::span<const Block> blocks, Output& output) {
     const std::size_t start =
         sizeof header + Image(names).size() + Image(places).size() + Image(order).size();
     std::string bodies;
+    std::map<const Block*, HelpIndexEntry> stored;  // the names of one block share its text
     for (const auto& [number, topic] : topics) {
         const std::string& text = texts[topic.block];
         const std::string body = Compress(text, AsText(header.codeTable));
+        const HelpIndexEntry end{static_cast<std::uint32_t>(start + bodies.size()),
+                                 static_cast<std::int16_t>(body.size())};
+        const auto [place, isNew] = stored.emplace(topic.block, end);
         names[number - 1] = topic.name;
-        places[number - 1] = {static_cast<std::uint32_t>(start + bodies.size()),
-                              static_cast<std::int16_t>(body.size())};
+        places[number - 1] = place->second;
+        if (!isNew)
+            continue;
         bodies += body;
         header.largestTopic = static_cast<std::int16_t>(
             std::max<int>({header.largestTopic, Length(text) + 1, Length(body)}));

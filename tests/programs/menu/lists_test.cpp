@@ -20,6 +20,19 @@ int StoredCurrentList() {
     return Directory.currentList;
 }
 
+TEST(MainMenu, TheScriptQuestionHasTitledHelpAndCanBeCancelled) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home);
+    terminal.WaitFor("298 records");
+    terminal.Send("{F8}", "Run a batch script");
+    terminal.Send("b", "Enter Batch Script Filename");
+    terminal.Send("{F1}", "-  Batch scripts");  // not the help context, BATCH FILE
+    terminal.Send("{Esc}", "Enter Batch Script Filename");
+    terminal.Send("{F10}", "F10Exit");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 TEST(MainMenu, TheDemoOpensOnItsMembersAndSwitchesLists) {
     const TestHome home(TestHome::Contents::Demo);
     Terminal terminal(home);
