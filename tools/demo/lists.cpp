@@ -7,6 +7,8 @@
 #include "demo/demo.h"
 #include "listmaker/list_maker.h"
 #include "platform/launch.h"
+#include "console/numbers.h"
+#include "console/words.h"
 
 namespace lettrova::demo {
 
@@ -39,11 +41,25 @@ FieldPlan Field(int column, int row, const std::string& caption, FieldType type,
     return {caption, type, width, column - Length(caption + ": "), row};
 }
 
+constexpr int DuesWidth = 7;
+constexpr int CounterWidth = 7;
+
+// The table ends with the dues. The level goes by them, and a carrier walks by house number.
+void CompleteMember(Row& record, int number) {
+    constexpr int AddressColumn = 3;
+    const int house = ParseNumber(TakeWord(record[AddressColumn], 1));
+    const int dues = ParseNumber(record.back()) / 100;  // read as cents
+    record.back() = PadLeft(record.back(), DuesWidth);
+    record.insert(record.end(), {dues < 40 ? "1" : dues < 100 ? "2" : "3", RightAligned(number, CounterWidth),
+                                 Concat(house, ".00")});
+}
+
 ListPlan Members(std::vector<Row> records) {
     using enum FieldType;
-    constexpr int DuesWidth = 7;
-    for (Row& record : records)
-        record.back() = PadLeft(record.back(), DuesWidth);
+    for (int number = 0; Row& record : records)
+        CompleteMember(record, ++number);
+    FieldPlan level = Field(Left, 13, "Level", Lookup, 10);
+    level.entries = {"Friend", "Sponsor", "Patron"};
     return {
         .description = "Members",
         .fileName = "MEMBERS",
@@ -53,11 +69,13 @@ ListPlan Members(std::vector<Row> records) {
                    Field(Left, 7, "Address", DeliveryAddress, 34), Field(Left, 8, "City", City, 20),
                    Field(Left, 9, "State", State), Field(Left, 10, "ZIP", ZipPlus4),
                    Field(Left, 12, "Phone", Phone), Field(Right, 12, "Dues", Numeric, DuesWidth),
-                   Field(Left, 14, "Carrier Route", CarrierRoute),
-                   Field(Right, 14, "Return Code", ReturnCode),
-                   Field(Left, 15, "Delivery Point", DeliveryPoint),
-                   Field(Right, 15, "Footnotes", Footnote)},
-        .indexes = {{{"Last Name", 15}, {"First Name", 10}}, {{"ZIP"}, {"Last Name", 10}}},
+                   level, Field(Right, 13, "Member No", Counter, CounterWidth),
+                   Field(Left, 15, "Walk Sequence", WalkingSequence),
+                   Field(Left, 16, "Carrier Route", CarrierRoute),
+                   Field(Right, 16, "Return Code", ReturnCode),
+                   Field(Left, 17, "Delivery Point", DeliveryPoint),
+                   Field(Right, 17, "Footnotes", Footnote)},
+        .indexes = {{{"Last Name", 15}, {"First Name", 10}}, {{"ZIP"}, {"Last Name", 10}}, {{"ZIP"}, {"Carrier Route"}, {"Walk Sequence"}}},
         .records = std::move(records)};
 }
 
@@ -78,6 +96,8 @@ ListPlan Suppliers(std::vector<Row> records) {
 
 void MakeLists(const std::filesystem::path& sources) {
     const int members = MakeList(Members(ReadTable(sources / "members.tsv")));
+    CurrentList.counter = CurrentList.recordCount + 1;
+    WriteListEntry(members);
     MakeList(Suppliers(ReadTable(sources / "suppliers.tsv")));
     Directory.currentList = static_cast<std::int16_t>(members);
     WriteDirectoryHeader();
