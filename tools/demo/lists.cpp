@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "console/numbers.h"
 #include "console/text.h"
+#include "console/words.h"
 #include "datastore/list_directory.h"
 #include "demo/demo.h"
 #include "listmaker/list_maker.h"
 #include "platform/launch.h"
-#include "console/numbers.h"
-#include "console/words.h"
 
 namespace lettrova::demo {
 
@@ -50,16 +50,18 @@ void CompleteMember(Row& record, int number) {
     const int house = ParseNumber(TakeWord(record[AddressColumn], 1));
     const int dues = ParseNumber(record.back()) / 100;  // read as cents
     record.back() = PadLeft(record.back(), DuesWidth);
-    record.insert(record.end(), {dues < 40 ? "1" : dues < 100 ? "2" : "3", RightAligned(number, CounterWidth),
-                                 Concat(house, ".00")});
+    record.insert(record.end(), {dues < 40    ? "1"
+                                 : dues < 100 ? "2"
+                                              : "3",
+                                 RightAligned(number, CounterWidth), Concat(house, ".00")});
 }
 
 ListPlan Members(std::vector<Row> records) {
     using enum FieldType;
-    for (int number = 0; Row& record : records)
+    for (int number = 0; Row & record : records)
         CompleteMember(record, ++number);
-    FieldPlan level = Field(Left, 13, "Level", Lookup, 10);
-    level.entries = {"Friend", "Sponsor", "Patron"};
+    FieldPlan level = Field(Left, 13, "Level", Lookup, 16);
+    level.entries = {" Friend", " Sponsor", " Patron"};  // shown right after their numbers
     return {
         .description = "Members",
         .fileName = "MEMBERS",
@@ -75,7 +77,9 @@ ListPlan Members(std::vector<Row> records) {
                    Field(Right, 16, "Return Code", ReturnCode),
                    Field(Left, 17, "Delivery Point", DeliveryPoint),
                    Field(Right, 17, "Footnotes", Footnote)},
-        .indexes = {{{"Last Name", 15}, {"First Name", 10}}, {{"ZIP"}, {"Last Name", 10}}, {{"ZIP"}, {"Carrier Route"}, {"Walk Sequence"}}},
+        .indexes = {{{"Last Name", 15}, {"First Name", 10}},
+                    {{"ZIP"}, {"Last Name", 10}},
+                    {{"ZIP"}, {"Carrier Route"}, {"Walk Sequence"}}},
         .records = std::move(records)};
 }
 
