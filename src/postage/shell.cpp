@@ -93,6 +93,7 @@ private:
         if (!HasTerminal())
             return Key::F10;
 
+        const ScopedValue allowed(KeyReader.batchRequestBlocked, false);
         const Key key = screen_.Edit();
         edition_.FieldEdited(screen_.Current());
         if (!std::exchange(BatchRunning, false))
@@ -194,6 +195,7 @@ void InitStatementProgram() {
 }
 
 void RunStatementProgram(Edition& edition) {
+    KeyReader.batchRequestBlocked = true;  // but on the statement's own screen
     const ScopedWindow background(BaseWindow);
     ShowListLine();
     if (edition.ChooseFirstForm())

@@ -77,6 +77,7 @@ void ReindexMenu() {
 void RebuildProgramMain() {
     InitDataStore(RebuildCachePages);
     InitBatchScript({ScriptDialect::Maintenance, layoutdef::IndexKeywords});
+    KeyReader.batchRequestBlocked = true;
     const ScopedWindow background(BaseWindow);
     ShowListLine();
     if (Directory.batchActive)

@@ -42,6 +42,7 @@ void StartScript() {
 void StartProgram() {
     InitDataStore();
     InitBatchScript({ScriptDialect::PrintSide, CodingScriptNames, CodingScriptDefaults});
+    KeyReader.batchRequestBlocked = true;
     OpenWindow(DefineWindow(Background));
     ShowListLine();
 

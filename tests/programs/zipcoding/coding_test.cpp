@@ -253,7 +253,7 @@ TEST_F(Coding, IsRunFromTheMenuAndReprinted) {
     terminal.Send("3{Enter}", "Enter End Position (3-6");
     terminal.Send("{Enter}", "Print Form 3553");
     EXPECT_TRUE(terminal.Shows("Per Cent: 100"));
-    terminal.Send("y", "How Many Copies");
+    terminal.Send("{Alt-F3}", "How Many Copies");  // accepts the answer, and starts no script
     terminal.Send("01", "Print Summary Page");
     terminal.Send("{Enter}", "Leave Lettrova");
     EXPECT_EQ(Statistic(Total), 4);
