@@ -12,6 +12,7 @@ namespace lettrova::soak {
 namespace {
 
 constexpr int BurstsAfterTheTour = 40;
+constexpr std::string_view InkJetOnCom1 = "25 COM1";
 
 // A way through a program that reads certain files.
 struct Tour {
@@ -20,9 +21,9 @@ struct Tour {
     std::string keys;  // or, without any, JOB.SCP is its script and it has no terminal
 };
 
-const std::string Lists = "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|LOOK|settings";
+const std::string Lists = "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|MEMBERS.INF|Z4PARMS|settings";
 const std::string Texts = "MSG$|MNU$|SCR$|HLP$";
-const std::string Printers = "PRINT|PRN$|MCSIJ|DIR|settings";
+const std::string Printers = "PRINT|PRN$|BARCHARS|MCSIJ|DIR|settings";
 const std::string Statements = "PS|P0.$|2C0$|SCP$";
 
 const Tour Tours[] = {
@@ -37,12 +38,13 @@ const Tour Tours[] = {
     {Lists + "|SCP$|zip4", "qz-main", ""},
     {Lists + "|SCP$", "qz-rendx", ""},
     {Lists + "|SCP$|SDT$|zip4|CAS$|PRE$|" + Printers, "qz-zsort", ""},
-    {"SRT$|INF$|CAS$|zip4", "qz-kav", ""},
+    {"SRT$|QXKAV|Z4PARMS|CAS$|zip4", "qz-kav", ""},
     {"CAS$", "qz-main", "{F6}y1y"},
     {"zip4|zip-codes", "qz-maint", "{F3}{Ctrl-F2}{Down}{Enter}{Ctrl-F3}054013101{Enter}{Ctrl-F4}"},
-    {"LAB$|FRM$|BLKTB|" + Printers, "qz-maint", "{F5}{Enter}{Alt-F}{Enter}{F5}{F8}j"},
+    {"LAB$|FRM$|BLKTB|" + Printers, "qz-maint", "{F5}y{Alt-F}{Enter}{F5}{F5}{F8}j"},
     {"PRE$|SDT$", "qz-maint", "{Alt-S}a{Enter}{F2}{Home}{Down}{Alt-S}b{F3}{Enter}{F7}"},
     {"RPL$|DAT$|DBF$|LAY$", "qz-maint", "{Alt-G}{Alt-D}cca{Enter}"},
+    {"ZIPS", "qz-maint", "{Alt-S}{F3}{Down}{Enter}oZIPS.TXT{Enter}{F2}n{Home}"},
     {"REC$", "qz-maint", "{Alt-D}bc"},
     {Lists, "qz-maint", "{F8}c{Enter}{Enter}{Enter}"},
     {"ALT", "qz-maint", "{F8}e{F3}x{F10}{F4}"},
@@ -70,11 +72,13 @@ SampleList ListToUse(const std::string& file, Random& random) {
     const auto matches = [&](const char* names) {
         return std::regex_search(file, std::regex(names));
     };
-    if (matches("MEMBERS|INF$|LAB$|FRM$|zip4"))
+    if (matches("MEMBERS|QXKAV|zip4"))
         return Members;
     if (matches("SUPPLY"))
         return Suppliers;
-    return matches("SUNDRY") ? Sundry : random.Pick(std::array{Members, Suppliers, Sundry});
+    return matches("SUNDRY|PRINT|MCSIJ|BARCHARS")
+               ? Sundry
+               : random.Pick(std::array{Members, Suppliers, Sundry});
 }
 
 }  // namespace
@@ -90,13 +94,15 @@ std::vector<std::string> FileNames() {
 
 void DamageFile(Round& round) {
     Random& random = round.random;
-    Furnish(round.home, ListToUse(round.subject, random));
+    Furnish(round.home, ListToUse(round.subject, random), random);
     std::string bytes = round.home.Read(round.subject);
     // A program reads only a little of a long file, which therefore takes more changes.
     const std::size_t most = random.OneIn(2) ? 2 : 4 + bytes.size() / 200;
     for (auto count = 1 + random.Below(std::min<std::size_t>(most, 300)); count > 0; --count)
         round.story += Mutate(bytes, random) + "; ";
     round.home.Write(round.subject, bytes);
+    if (round.subject.find("MCSIJ") != std::string::npos)
+        round.home.Set("printers", "slot1", InkJetOnCom1);
 
     const std::vector<Tour> tours = ToursThrough(round.subject);
     const Tour& tour = random.Pick(tours);

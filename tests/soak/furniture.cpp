@@ -15,6 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t PrinterCount = 26;
+
+constexpr std::string_view SundryLabel =
+    "across = 2\nwidth = 38\nbarcode = yes\ndelivery_point = yes\ncounter = 1\n"
+    "|{Name} {#record} {#counter0}\n|{Level} {Seen} {Net} {#close}{#file}\n"
+    "|{City}, {State} {#zip+check}\n|{#postnet}\n|{#barcode11}\n";
+constexpr std::string_view SundryForm =
+    "counter = 1\ntop = 2\n|{#list} {>45}{#long-date} {#time} {#counter}\n"
+    "|{Name cut=5}{#tab}{Gift width=6}{#close}\n|{#optional}{Suite}\n"
+    "|{#keep}{Level} {Phone} {Net}\n|{ZIP} {#barcode}\n";
+
+void Prepare(const test::TestHome& home, std::string_view program, std::string_view script) {
+    const test::RunResult run = RunScript(home, script, program);
+    Expect(run.status == 0, program, " fails on the sample lists\n", run.errors);
+    home.Remove("./script.txt");
+}
+
 void MakeSundryList() {
     using enum FieldType;
     const std::array<Int16, 40> firstWordOfName = {-1, 4};
@@ -35,18 +52,23 @@ void MakeSundryList() {
                    {"Suite", Suite, 6},
                    {"Serial", Counter, 6},
                    {"Phone", Phone},
+                   {"Route", CarrierRoute},
+                   {"Walk", WalkingSequence},
                    {.caption = "Net", .type = Calculated, .width = 8, .definition = "@"},
                    {.caption = "Match",
                     .type = MatchCode,
                     .width = 6,
                     .definition = std::string(AsText(BytesOf(firstWordOfName)))}},
-        .indexes = {{{"Name", 6, KeyPartKind::SoundsLike}, {"Seen"}}, {{"ZIP"}}, {{"Match"}}},
+        .indexes = {{{"Name", 6, KeyPartKind::SoundsLike}, {"Seen"}},
+                    {{"ZIP"}, {"Route"}, {"Walk"}},
+                    {{"Match"}}},
         .hidden = {3, 40},
         .deleted = {1, 7, 60}};
     for (int n = 1; n <= 60; ++n)
         plan.records.push_back({Concat(n * 3), Concat("Moss^Ann ", n % 40),
                                 Concat(n, " Lantern Way"), "Burlington", "VT", "05401",
-                                Concat(n % 4), "030596", Concat(n % 3)});
+                                Concat(n % 4), "030596", Concat(n % 3), "Y", "AM", "", "",
+                                "8025550100", "C001", Concat(n, ".50")});
     MakeList(plan);
 }
 
@@ -60,17 +82,21 @@ void MakeCurrent(SampleList list) {
 std::map<std::string, std::string> MakeFurniture() {
     const test::TestHome home(test::TestHome::Contents::Demo);
     MakeSundryList();
+    home.Write("SUNDRY.LBT", SundryLabel);
+    home.Write("SUNDRY.FMT", SundryForm);
+    Prepare(home, "qz-lbdef", "");
+    Prepare(home, "qz-fmdef", "");
     MakeCurrent(SampleList::Members);
-    const test::RunResult coding =
-        RunScript(home, "[KAV]\nDO PRINT3553=N RANGE=1-40\n", "qz-zsort");
-    Expect(coding.status == 0, "the demo cannot be coded\n", coding.errors);
-    home.Remove("./script.txt");
+    Prepare(home, "qz-maint", "[MAINT]\nDO TOOLS AUTODUPE=1\nDO EXIT\n");
+    Prepare(home, "qz-zsort", "[KAV]\nDO PRINT3553=N RANGE=1-40\n");
 
     std::string blockTable;
     for (int entry = 0; entry < 1000; ++entry)
         blockTable += PadRight("\5Entry", 31);
     home.Write("QZ-BLKTB.A", blockTable);
     home.Write("IMAGES.TXT", "Ann Lee\r\n12 Elm St\r\nTroy NY\r\n\r\nBo Moss\r\nTroy NY\r\n\r\n");
+    home.Write("ZIPS.TXT", "100-119 05401\r\n902\r\n");
+    home.Write("BARCHARS.TXT", "abcd");
     home.Write("WORDS.RPL", "WAY Street\r\nMOSS Lichen Ash\r\nANN\r\n");
     home.Write("SUNDRY.REC", "2 5 7\r\n60 61\r\n");
     home.Write("JOB.SCP",
@@ -96,11 +122,17 @@ const std::map<std::string, std::string>& Furniture() {
     return files;
 }
 
-void Furnish(const test::TestHome& home, SampleList current) {
+void Furnish(const test::TestHome& home, SampleList current, Random& random) {
     for (const auto& [path, contents] : Furniture())
         home.Write(path, contents);
     EnterHome(home.Root());
     MakeCurrent(current);
+
+    home.Set("printers", "slot1", Concat(random.Below(PrinterCount), " LPT1"));
+    home.Set("sort", "expanded_memory_handles", Concat(random.Below(3)));
+    for (const char* name : {"print_on_entry", "group_form_counter", "default_destination_name",
+                             "first_barcode_variant", "second_barcode_variant"})
+        home.Set("switches", name, random.OneIn(3) ? "on" : "off");
 }
 
 }  // namespace lettrova::soak

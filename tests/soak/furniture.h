@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "support/test_home.h"
+#include "soak/soak.h"
 
 namespace lettrova::soak {
 
@@ -14,6 +14,7 @@ enum class SampleList { Members = 1, Suppliers, Sundry };
 // The files' contents by their paths in the home.
 const std::map<std::string, std::string>& Furniture();
 
-void Furnish(const test::TestHome& home, SampleList current);
+// The printer and some switches are chosen at random.
+void Furnish(const test::TestHome& home, SampleList current, Random& random);
 
 }  // namespace lettrova::soak

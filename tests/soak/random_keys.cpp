@@ -12,13 +12,13 @@ namespace lettrova::soak {
 namespace {
 
 constexpr int BurstsInARound = 500;
+constexpr std::size_t ShortHeap = 150'000;
 constexpr int StartsInARound = 5;
 constexpr int BurstsInOtherPrograms = 15;
 
 constexpr const char* Movements[] = {"Up",    "Down",  "Down", "Down", "Left",
                                      "Right", "Right", "Home", "End",  "PgUp",
                                      "PgDn",  "Tab",   "Ins",  "Del",  "Backspace"};
-constexpr std::string_view Letters = "aabbccdef";
 constexpr const char* Modifiers[] = {"Alt-", "Ctrl-", "Shift-"};
 // clang-format off
 constexpr const char* Words[] = {
@@ -26,6 +26,25 @@ constexpr const char* Words[] = {
     "1.5", "1e99", "05401", "054013101", "VT", "123199", "1-5", "Moss", "M*", "*", "*.*", "?", "^",
     "27 Lantern Way", "ALL", "MEMBERS", "IMAGES.TXT", "JOB.SCP", "OUT.TXT", "A:", "A:\\", "Z:X",
     "..\\..", "LPT1", "(", ")", "/0", "+", "\"", " ", "é", "Ñ░"};
+
+// Ways to the screens that chance alone seldom reaches. # is a line of a long menu, % of a short one.
+const std::map<std::string, std::vector<std::string>> Openings = {
+    {"qz-main", {"{F2}", "{F2}{F4}", "{F2}{F7}%", "{F4}", "{F4}Donors{Enter}{Enter}DONORS{Enter}"}},
+    {"qz-maint", {"{F8}#", "{F8}#", "{F8}#", "{F2}", "{F4}", "{Alt-D}%%", "{Alt-D}%%a", "{Alt-G}{Alt-D}%%a",
+                  "{Alt-D}cb", "{Alt-D}aa%%", "{F8}n%", "{F8}nc%", "{F8}m{F3}", "{F8}s{Enter}", "{F8}c%",
+                  "{F8}gan{Enter}", "{Alt-S}{F3}{Enter}#", "{Alt-S}{F3}{Down}{Enter}oZIPS.TXT{Enter}",
+                  "{Alt-S}{F3}{Down}{Down}{Enter}#Moss{Enter}{F2}n", "{F5}", "{Alt-F}", "{Alt-P}",
+                  "{F3}{Ctrl-F2}", "{F3}{Ctrl-F3}05401{Enter}", "{Alt-F3}JOB.SCP{Enter}"}},
+    {"qz-laydf", {"{F5}{Enter}", "{F5}{Enter}{PgDn}{F3}#", "{F5}{Enter}{PgDn}{F4}#",
+                  "{F5}{Enter}{PgDn}{F4}q%", "{F5}{Enter}{PgDn}{F4}p", "{F5}{Enter}{F7}",
+                  "{F5}{Enter}{F2}", "{F3}", "{F3}y{F3}#"}},
+    {"qz-rendx", {"c", "c{Enter}"}},
+    {"qz-zsort", {"{F2}", "n{F2}", "y"}},
+    {"qz-ps3541", {"{Enter}", "{Enter}{F6}", "{Enter}{F3}"}},
+    {"qz-ps3602", {"%%", "%{Enter}{Enter}{F6}", "%{Enter}{Enter}{F3}"}},
+    {"qz-tabed", {"a"}},
+    {"qz-lbcnv", {"IMAGES.TXT{Enter}OUT.TXT{Enter}"}},
+};
 // clang-format on
 
 std::string OneKey(Random& random) {
@@ -56,21 +75,16 @@ std::string OneKey(Random& random) {
     }
 }
 
-// Keys that take a round past the first screens, which chance alone seldom passes.
 std::string Opening(const std::string& program, Random& random) {
-    if (random.OneIn(3))
+    const auto found = Openings.find(program);
+    if (found == Openings.end() || random.OneIn(5))
         return {};
-    if (program == "qz-maint" && random.OneIn(3))
-        return Concat("{Alt-D}", random.Pick(Letters), random.Pick(Letters));
-    if (program == "qz-maint")
-        return Concat("{F8}", static_cast<char>('a' + random.Below(20)));
-    if (program == "qz-main")
-        return random.OneIn(3) ? "{F4}" : "{F2}";
-    if (program == "qz-rendx")
-        return "c";
-    if (program == "qz-lbcnv")
-        return "IMAGES.TXT{Enter}OUT.TXT{Enter}";
-    return {};
+    std::string keys = random.Pick(found->second);
+    for (char& key : keys)
+        key = key == '#' ? static_cast<char>('a' + random.Below(20)) : key;
+    for (char& key : keys)
+        key = key == '%' ? random.Pick(std::string_view("aabbccdef")) : key;
+    return keys;
 }
 
 // No file was damaged, so no run-time or data access error has an excuse.
@@ -109,11 +123,14 @@ void TypeRandomKeys(Round& round) {
     using enum SampleList;
     Random& random = round.random;
     const SampleList list = random.Pick(std::array{Members, Suppliers, Sundry, Sundry});
-    Furnish(round.home, round.subject == "qz-kav" ? Members : list);
+    Furnish(round.home, round.subject == "qz-kav" ? Members : list, random);
 
     int bursts = BurstsInARound;
     for (int starts = StartsInARound; starts > 0 && bursts > 0; --starts) {
-        Sitting sitting(round, {round.subject});
+        Launch launch{round.subject};
+        if (random.OneIn(6))
+            launch.environment["LETTROVA_TEST_HEAP"] = Concat(random.Below(ShortHeap));
+        Sitting sitting(round, launch);
         sitting.Type(Opening(round.subject, random));
         for (int elsewhere = BurstsInOtherPrograms;
              bursts > 0 && elsewhere > 0 && sitting.TypeBlindly(RandomKeys(random));)
