@@ -79,6 +79,8 @@ public:
     }
 
 private:
+    enum class Saving { Done, Refused, GivenUp };
+
     const FieldDescriptor& Field() const { return layout_.GetField(current_); }
 
     std::vector<FieldNumber> LikeFields() const {
@@ -180,30 +182,36 @@ private:
         outcome_ = EditOutcome::Use;
     }
 
-    // False when the operator goes back to the criteria.
+    // False when the operator goes back to the criteria. A set that is refused is used unsaved.
     bool SaveAsAsked() {
-        if (!set_.record)
-            return NameAndSave(std::nullopt);
-        const auto overwrite = PromptText({.prompt = "Overwrite Old Format (Y or N)",
-                                           .width = 1,
-                                           .defaultText = "N",
-                                           .fieldClass = FieldClass::YesNo,
-                                           .helpName = "OVERWRITE OLD"});
-        return overwrite && NameAndSave(*overwrite == "Y" ? set_.record : std::nullopt);
+        std::optional<int> record;
+        if (set_.record) {
+            const auto overwrite = PromptText({.prompt = "Overwrite Old Format (Y or N)",
+                                               .width = 1,
+                                               .defaultText = "N",
+                                               .fieldClass = FieldClass::YesNo,
+                                               .helpName = "OVERWRITE OLD"});
+            if (!overwrite)
+                return false;
+            if (*overwrite == "Y")
+                record = set_.record;
+        }
+        return NameAndSave(record) != Saving::GivenUp;
     }
 
-    bool NameAndSave(std::optional<int> record) {
+    Saving NameAndSave(std::optional<int> record) {
         const std::optional<std::string> name = AskSetName(set_.name);
         if (!name)
-            return false;
+            return Saving::GivenUp;
         set_.name = *name;
-        set_.record = record;
-        SaveSelectionSet(set_, CurrentList.layout);
-        return true;
+        SelectionSet stored = set_;
+        stored.record = record;
+        return SaveSelectionSet(stored, CurrentList.layout) ? Saving::Done : Saving::Refused;
     }
 
+    // A set that is refused stays in the editor, or it would be lost.
     void StoreAsNewSet() {
-        if (!set_.IsEmpty() && NameAndSave(std::nullopt))
+        if (!set_.IsEmpty() && NameAndSave(std::nullopt) == Saving::Done)
             outcome_ = EditOutcome::Stored;
     }
 

@@ -74,8 +74,12 @@ CriteriaMatcher::Test CriteriaMatcher::Prepare(const Criterion& criterion, const
     test.wildcards =
         TakesFieldValue(test.op) && test.value.find_first_of("*?") != std::string::npos;
     // With a wildcard in them both sides would read as 0, and every record would be equal.
-    test.numeric =
-        (test.type == FieldType::Numeric || test.type == FieldType::Calculated) && !test.wildcards;
+    const bool amount = test.type == FieldType::Numeric || test.type == FieldType::Calculated;
+    test.numeric = amount && !test.wildcards;
+    // Right-aligned, as it is typed, 4* would find only the numbers of two characters.
+    test.leftAligned = amount && test.wildcards && Contains(test.value, '*');
+    if (test.leftAligned)
+        TrimLeadingBlanks(test.value);
     test.amount = ParseAmount(test.value);
     test.thruAmount = ParseAmount(test.thruValue);
     test.length = ParseNumber(test.value);
@@ -122,6 +126,8 @@ void CriteriaMatcher::TakeValue(const Test& test, int offset, const Record& reco
             value_ = WithoutTrailingBlanks(record.Text(offset, test.compareLength));
             std::ranges::transform(value_, value_.begin(), UpperCaseChar);
     }
+    if (test.leftAligned)
+        TrimLeadingBlanks(value_);
     if (test.wildcards)
         CopyWildcards(test.value, value_);
 }

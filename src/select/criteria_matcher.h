@@ -25,6 +25,7 @@ private:
         std::vector<int> offsets = {};  // its own, then those that Multi goes on to
         bool wildcards = false;
         bool numeric = false;
+        bool leftAligned = false;  // both sides lose their leading blanks
         long double amount = 0;
         long double thruAmount = 0;
         int length = 0;

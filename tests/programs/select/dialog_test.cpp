@@ -16,10 +16,20 @@ using testing::HasSubstr;
 class SelectionDialog : public testing::Test {
 protected:
     SelectionDialog() {
-        listmaker::MakeList(
-            {.fields = {{"Name", FieldType::Text, 12}, {"State", FieldType::State}},
-             .records = {
-                 {"Ames", "VT"}, {"Bell", "NY"}, {"Cole", "OH"}, {"Dunn", "VT"}, {"Earl", "ME"}}});
+        listmaker::MakeList({.fields = {{"Name", FieldType::Text, 12},
+                                        {"State", FieldType::State},
+                                        {"Dues", FieldType::Numeric, 6},
+                                        {"Joined", FieldType::Date},
+                                        {.caption = "Kind",
+                                         .type = FieldType::Lookup,
+                                         .width = 12,
+                                         .tableOrFormat = 1,
+                                         .entries = {"Plain", "Life"}}},
+                             .records = {{"Ames", "VT", "40.00", "123195", "1"},
+                                         {"Bell", "NY", "14", "021596", "1"},
+                                         {"Cole", "OH", "5", "010190", "1"},
+                                         {"Dunn", "VT", "5", "010190", "2"},
+                                         {"Earl", "ME", "5", "010190", "1"}}});
         terminal.emplace(home, "qz-maint").WaitFor("Earl");
     }
 
@@ -54,6 +64,18 @@ TEST_F(SelectionDialog, CriteriaAreTypedListedDeletedAndUsedUnsaved) {
     terminal->Send("n");
     ExpectSelected({"Ames", "Bell"});
     EXPECT_EQ(home.Read("QXLS.SEL"), "");
+}
+
+TEST_F(SelectionDialog, NumbersDatesAndEntriesAreTypedAsTheOperatorKnowsThem) {
+    terminal->Send("{Alt-S}b{Down}{Down}=4*{Enter}{Down}>960101{Enter}{Down}=2{Enter}{F2}",
+                   "Save this selection");
+    terminal->Send("n");
+    ExpectSelected({"Ames", "Bell", "Dunn"});
+}
+
+TEST_F(SelectionDialog, ASetThatCannotBeSavedStaysInTheEditor) {
+    terminal->Send("{Alt-S}c{F4}d7{Enter}{F6}Seven{Enter}", "cannot be saved");
+    terminal->Send("{Enter}{F7}", "Limit: 7");
 }
 
 TEST_F(SelectionDialog, SavedSetsAreCombined) {

@@ -240,6 +240,26 @@ TEST_F(Coding, ReturnsToTheMenuAfterACancelledSort) {
     EXPECT_FALSE(home.Exists("QXKAV.INF") || home.Exists("TEST.SRT"));
 }
 
+TEST_F(Coding, OffersAnotherSelectionAndCodesASavedSetAlone) {
+    MakeList(Houses(6));
+    Terminal terminal(home, "qz-zsort");
+    terminal.WaitFor("Coding Options");
+    terminal.Send("{F2}", "AND or OR");
+    terminal.Send("c{Down}{Down}=nh{Enter}{F6}Granite{Enter}{F2}", "Enter Start Position");
+    terminal.Send("1{Enter}2{Enter}", "No record passes");
+    terminal.Send("y", "Granite");
+    terminal.Send("{F10}", "(Y or N)");
+    terminal.Send("y");
+    terminal.WaitForExit();
+
+    // There is no such drive, so the sort falls back on another.
+    home.Set("sort", "drive", "Q");
+    EXPECT_EQ(RunPrePass("[KAV]\nDO SELECT=GRANITE PRINT3553=N\n").status, 0);
+    EXPECT_EQ(Statistic(Total), 2);
+    EXPECT_EQ(ReadRows().at(1).front(), "7 Elm Street");
+    EXPECT_EQ(ReadRows().at(2).front(), "9 ASH RD");
+}
+
 TEST_F(Coding, IsRunFromTheMenuAndReprinted) {
     MakeList(Houses(6));
     Terminal terminal(home);
