@@ -74,9 +74,4 @@ void ClearTextWindow() {
     Cursor.position = TextWindow.ToScreen({1, 1});
 }
 
-void ClearToEndOfLine() {
-    WriteVideoText(Cursor.position, TextWindow.colours,
-                   BlankString(LastColumn() - Cursor.position.column + 1));
-}
-
 }  // namespace lettrova

@@ -29,8 +29,7 @@ Point CursorInWindow();
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});
 
-// Both fill with the current colours. ClearTextWindow sends the cursor to the corner.
+// Fills with the current colours, and sends the cursor to the corner.
 void ClearTextWindow();
-void ClearToEndOfLine();
 
 }  // namespace lettrova

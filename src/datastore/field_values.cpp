@@ -19,19 +19,12 @@ constexpr std::size_t LongestZipText = 14;
 constexpr std::size_t DateLength = 6;
 constexpr int YearLength = 2;
 
-std::string DateDigits(FieldType which, const Record& record) {
-    const RecordPrefix& prefix = record.Prefix();
-    std::string text =
-        PackedDateText(which == FieldType::DateAdded ? prefix.added : prefix.changed);
-    std::erase(text, '/');
-    return text;
-}
-
 std::string RawText(const FieldDescriptor& field, bool rawLookup, const Record& record) {
     switch (field.type) {
         case FieldType::RecordNumber: return PadLeft(LongToText(CurrentRecNo), field.width);
         case FieldType::DateAdded:
-        case FieldType::DateChanged: return PadRight(DateDigits(field.type, record), field.width);
+        case FieldType::DateChanged:
+            return PadRight(RecordDateText(field.type, record), field.width);
         case FieldType::Lookup:
             if (!rawLookup) {
                 return PadRight(ReadLookupText(field, record).substr(LookupNumberWidth),
@@ -103,8 +96,12 @@ std::string FlipNameText(std::string_view text) {
     return name;
 }
 
-std::string RecordDateText(FieldType which) {
-    return DateDigits(which, RecordBuffer);
+std::string RecordDateText(FieldType which, const Record& record) {
+    const RecordPrefix& prefix = record.Prefix();
+    std::string text =
+        PackedDateText(which == FieldType::DateAdded ? prefix.added : prefix.changed);
+    std::erase(text, '/');
+    return text;
 }
 
 std::string GetRecordZipText(int length) {

@@ -33,8 +33,8 @@ std::string ApplyFieldMask(const FieldDescriptor& field, std::string_view text);
 
 std::string FlipNameText(std::string_view text);
 
-// MMDDYY of RecordBuffer's DateAdded or DateChanged; blanks for no date.
-std::string RecordDateText(FieldType which);
+// MMDDYY of a record's DateAdded or DateChanged; blanks for no date.
+std::string RecordDateText(FieldType which, const Record& record = RecordBuffer);
 
 // The first characters of RecordBuffer's ZIP code, with its mask.
 std::string GetRecordZipText(int length);

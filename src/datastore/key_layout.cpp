@@ -18,36 +18,6 @@ constexpr std::size_t HouseNumberWidth = 5;
 // Any word that ends one of these counts, ST and TH too. Stored keys depend on it.
 constexpr std::string_view Directionals = "N S E W NW SW NE SE NORTH SOUTH EAST WEST ";
 
-// Keys are built by the million, so all of this works in place.
-void BuildStreetKey(Bytes text) {
-    const std::string_view address = AsText(text);
-    const std::size_t start = std::min(address.find_first_not_of(' '), address.size());
-    const std::string_view number = address.substr(start, address.find(' ', start) - start);
-    if (std::ranges::none_of(number, IsDigit))
-        return;
-
-    std::array<char, HouseNumberWidth> house{};
-    house.fill(' ');
-    std::copy_n(number.rbegin(), std::min(number.size(), house.size()), house.rbegin());
-
-    // The street's words, each followed by one blank. The blank before the first makes the room.
-    auto end = text.begin();
-    for (const char c : address.substr(start + number.size())) {
-        if (c != '.' && (c != ' ' || (end != text.begin() && end[-1] != ' ')))
-            *end++ = UpperCaseAscii(c);
-    }
-    std::fill(end, text.end(), ' ');
-    if (end != text.begin() && end[-1] != ' ')
-        ++end;
-
-    const std::string_view firstWord = address.substr(0, address.find(' ') + 1);
-    if (end != text.begin() && Contains(Directionals, firstWord)) {
-        const auto rest = text.begin() + std::ssize(firstWord);
-        std::rotate(text.begin(), rest == end ? rest - 1 : rest, end);
-    }
-    std::copy_n(house.rbegin(), std::min(text.size(), house.size()), text.rbegin());
-}
-
 // How far a part moves the end of the key. A sounds-like part gives up at least four characters,
 // so a short one adds nothing, and as the last part even takes from the part before it.
 int KeyGrowth(const KeyPart& part, bool last) {
@@ -91,7 +61,7 @@ private:
         const Bytes place = Bytes(characters_).subspan(length_, part.length);
         std::ranges::fill(place.subspan(text.copy(place.data(), place.size())), ' ');
         if (part.kind == KeyPartKind::Street)
-            BuildStreetKey(place);
+            BuildStreetIndexKey(place);
         else if (part.IsSoundsLike())
             SoundexCode(AsText(place)).copy(place.data(), place.size());
     }
@@ -101,6 +71,36 @@ private:
 };
 
 }  // namespace
+
+// Keys are built by the million, so all of this works in place.
+void BuildStreetIndexKey(Bytes text) {
+    const std::string_view address = AsText(text);
+    const std::size_t start = std::min(address.find_first_not_of(' '), address.size());
+    const std::string_view number = address.substr(start, address.find(' ', start) - start);
+    if (std::ranges::none_of(number, IsDigit))
+        return;
+
+    std::array<char, HouseNumberWidth> house{};
+    house.fill(' ');
+    std::copy_n(number.rbegin(), std::min(number.size(), house.size()), house.rbegin());
+
+    // The street's words, each followed by one blank. The blank before the first makes the room.
+    auto end = text.begin();
+    for (const char c : address.substr(start + number.size())) {
+        if (c != '.' && (c != ' ' || (end != text.begin() && end[-1] != ' ')))
+            *end++ = UpperCaseAscii(c);
+    }
+    std::fill(end, text.end(), ' ');
+    if (end != text.begin() && end[-1] != ' ')
+        ++end;
+
+    const std::string_view firstWord = address.substr(0, address.find(' ') + 1);
+    if (end != text.begin() && Contains(Directionals, firstWord)) {
+        const auto rest = text.begin() + std::ssize(firstWord);
+        std::rotate(text.begin(), rest == end ? rest - 1 : rest, end);
+    }
+    std::copy_n(house.rbegin(), std::min(text.size(), house.size()), text.rbegin());
+}
 
 int KeyLayout::TotalWidth() const {
     int width = 0;
@@ -134,10 +134,6 @@ IndexKey KeyLayout::ConvertFindKey(std::string_view typed) const {
         return typed.substr(std::clamp(part.position - 1, 0, Length(typed)));
     };
     return KeyText(parts, typedFor).Key();
-}
-
-void BuildStreetIndexKey(std::string& text) {
-    BuildStreetKey(text);
 }
 
 }  // namespace lettrova

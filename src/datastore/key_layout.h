@@ -35,6 +35,6 @@ struct KeyLayout {
 };
 
 // "123 N. Main St" becomes "MAIN ST N     123", in the same length.
-void BuildStreetIndexKey(std::string& text);
+void BuildStreetIndexKey(Bytes text);
 
 }  // namespace lettrova

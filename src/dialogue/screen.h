@@ -46,7 +46,6 @@ inline constexpr ScreenFiles LayoutFiles{"QXLS.LAY", "QXLSFLD.LAY"};
 inline constexpr ScreenFiles SelectionFiles{"QXLS.SEL", "QXLSFLD.SEL"};
 inline constexpr ScreenFiles LabelFiles{"QXLS.LAB", "QXLSFLD.LAB"};
 inline constexpr ScreenFiles FormFiles{"QXLS.FRM", "QXLSFLD.FRM"};
-inline constexpr ScreenFiles ReportFiles{"QXLS.RPT", "QXLSFLD.RPT"};
 inline constexpr ScreenFiles LookupDefinitionFiles{"QXLS.LKU", "QXLSFLD.LKU"};
 
 // Always reads the files; whoever wants a screen to keep its contents keeps the Screen. Trouble is

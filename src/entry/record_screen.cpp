@@ -27,8 +27,6 @@ namespace {
 constexpr Area StatusLine{2, 2, 78, 1};
 constexpr int NumberWidth = 8;
 
-bool StatusLineSuppressed = false;
-
 void ShowStatus(int column, Attribute colours, std::string_view text) {
     WriteVideoText({column, StatusLine.row}, colours, text);
 }
@@ -110,10 +108,6 @@ FieldNumber ApplySkipKey(Key key, FieldNumber number) {
 
 }  // namespace
 
-void SuppressStatusLineOnce() {
-    StatusLineSuppressed = true;
-}
-
 void ShowListLine() {
     WriteVideoText({1, StatusRow}, {Black, LightGrey}, PadRight("List:", ScreenColumns));
     WriteVideoText({6, StatusRow}, {Blue, LightGrey}, Concat(CurrentList.description, ' '));
@@ -128,8 +122,7 @@ void ShowRecordNumber(RecordNumber number) {
 
 void ShowRecord(ShownRecord which) {
     const bool previous = which == ShownRecord::Previous;
-    if (!std::exchange(StatusLineSuppressed, false))
-        ShowStatusLine(previous ? PreviousRecNo : CurrentRecNo);
+    ShowStatusLine(previous ? PreviousRecNo : CurrentRecNo);
 
     for (FieldDescriptor field : ListLayout.fields) {
         if (!field.IsInput())

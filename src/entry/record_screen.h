@@ -11,9 +11,6 @@ inline bool GalleyOn = false;
 inline bool IncludeHiddenRecords = false;
 inline bool SelectionActive = false;
 
-// The next ShowRecord leaves the status line alone.
-void SuppressStatusLineOnce();
-
 // The list's description and the date, on the status row.
 void ShowListLine();
 

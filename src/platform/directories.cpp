@@ -104,10 +104,6 @@ DosError MakeDirectory(std::string_view path) {
     return OnPath(FileCall::Open, path, [](const char* name) { return mkdir(name, ACCESSPERMS); });
 }
 
-DosError RemoveDirectory(std::string_view path) {
-    return OnPath(FileCall::Delete, path, rmdir);
-}
-
 DosError GetFileInfo(std::string_view path, FileInfo& info) {
     host::Place place;
     const DosError error = host::Resolve(FileCall::Inquire, path, place);

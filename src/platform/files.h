@@ -145,7 +145,6 @@ private:
 DosError DeleteFile(std::string_view path);
 DosError RenameFile(std::string_view from, std::string_view to);  // replaces `to` in one step
 DosError MakeDirectory(std::string_view path);
-DosError RemoveDirectory(std::string_view path);
 
 // Sets the current drive and that drive's current directory.
 DosError ChangeDirectory(std::string_view path);

@@ -161,13 +161,6 @@ void Port::DiscardInput() {
     tcflush(descriptor_, TCIFLUSH);
 }
 
-Port::ModemInputs Port::ReadModemInputs() {
-    int lines = 0;
-    if (ioctl(descriptor_, TIOCMGET, &lines) != 0)
-        return {};
-    return {(lines & TIOCM_CTS) != 0, (lines & TIOCM_DSR) != 0};
-}
-
 void Port::SetModemOutputs(bool dataTerminalReady, bool requestToSend) {
     const auto set = [this](int line, bool raised) {
         ioctl(descriptor_, raised ? TIOCMBIS : TIOCMBIC, &line);

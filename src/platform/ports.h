@@ -55,12 +55,7 @@ public:
 
     void DiscardInput();
 
-    // Modem control lines. A port that has none reports its inputs as raised.
-    struct ModemInputs {
-        bool clearToSend = true;
-        bool dataSetReady = true;
-    };
-    ModemInputs ReadModemInputs();
+    // A port without modem control lines ignores it.
     void SetModemOutputs(bool dataTerminalReady, bool requestToSend);
 
 private:

@@ -35,7 +35,7 @@ KeySorter::KeySorter(int keyLength, std::size_t memoryBytes, std::string_view wo
 void KeySorter::Add(std::string_view key, RecordNumber record) {
     if (items_.size() == capacity_ * itemSize_)
         Spill();
-    const Int24 number = record;
+    const Int24 number = PackInt24(record);
     items_.append(key).append(AsText(BytesOf(number)));
 }
 
@@ -58,7 +58,7 @@ std::string_view KeySorter::ItemAt(std::uint32_t item) const {
 bool KeySorter::Give(const Receiver& take, std::string_view item) const {
     Int24 record;
     item.copy(BytesOf(record).data(), sizeof record, keyLength_);
-    return take(item.substr(0, keyLength_), record);
+    return take(item.substr(0, keyLength_), UnpackInt24(record));
 }
 
 void KeySorter::SortHeldItems() {

@@ -74,8 +74,11 @@ private:
 
 class Renumbering {
 public:
-    Renumbering(ListIndex& index, const FieldDescriptor& field)
-        : index_(index), field_(field), routeWidth_(index.keys.parts.back().position - 1) {}
+    Renumbering(int slot, const FieldDescriptor& field)
+        : slot_(slot),
+          index_(ListIndexAt(slot)),
+          field_(field),
+          routeWidth_(index_.keys.parts.back().position - 1) {}
 
     // A route's keys are all read before any of them moves.
     void ByWalkingOrder() {
@@ -91,8 +94,8 @@ public:
             for (const IndexItem& stop : stops)
                 Number(stop.record,
                        ParseAmount(SliceText(stop.key, routeWidth_ + 1, SequenceWidth)));
-            if (next)
-                next = index_.tree.FindItemAtLeast(next->key, next->record);
+            if (next && !LocateRecordInIndex(slot_, next->key, next->record))
+                break;
         }
     }
 
@@ -146,6 +149,7 @@ private:
         progress_.Update(record);
     }
 
+    int slot_;
     ListIndex& index_;
     const FieldDescriptor& field_;
     int routeWidth_;  // of the ZIP code and the carrier route in the key
@@ -183,7 +187,7 @@ void UpdateWalkingSequence() {
 
     const ToolRun run;
     Session.currentIndex = slot;
-    Renumbering renumbering(ListIndexAt(slot), *field);
+    Renumbering renumbering(slot, *field);
     method == RecordOrder ? renumbering.ByRecordNumber() : renumbering.ByWalkingOrder();
     renumbering.Finish();
 }
