@@ -6,13 +6,13 @@
 
 #include "console/text.h"
 #include "console/words.h"
+#include "console/zip_codes.h"
 
 namespace lettrova {
 
 namespace {
 
 constexpr int SoundexLength = 4;
-constexpr int ZipPlus4Length = 9;
 constexpr std::size_t HouseNumberWidth = 5;
 
 // Any word that ends one of these counts, ST and TH too. Stored keys depend on it.
@@ -123,7 +123,7 @@ IndexKey KeyLayout::BuildIndexKey(const Record& record) const {
         const KeyPart& zip = parts.front();
         const bool complete =
             zip.definition.kind == KeyPartKind::Text &&
-            Length(WithoutTrailingBlanks(stored(zip.offset, ZipPlus4Length))) == ZipPlus4Length;
+            Length(WithoutTrailingBlanks(stored(zip.offset, ZipPlus4Width))) == ZipPlus4Width;
         text.SetLastCharacter(complete ? '1' : '2');
     }
     return text.Key();

@@ -4,6 +4,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/video.h"
+#include "console/zip_codes.h"
 #include "datastore/field_values.h"
 #include "datastore/list_layout.h"
 #include "dialogue/choice.h"
@@ -19,9 +20,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr int ZipLength = 5;
-constexpr int ZipPlus4Length = 9;
-
 ZipDirectory ResidentDirectory;
 
 enum class Occasion { Typed, Saving, Scanning };
@@ -31,22 +29,22 @@ class PlaceCheck {
 public:
     PlaceCheck(FieldNumber zipField, Occasion occasion)
         : occasion_(occasion),
-          zip_(SliceText(GetRecordFieldText(ListLayout.GetField(zipField)), 1, ZipPlus4Length)),
+          zip_(SliceText(GetRecordFieldText(ListLayout.GetField(zipField)), 1, ZipPlus4Width)),
           state_(ListLayout.GetField(Before(zipField))),
           city_(ListLayout.GetField(Before(Before(zipField)))) {}
 
     // False when the ZIP code is to be typed again.
     bool Passes() const {
-        if (zip_.find_first_of(":[") == 0 || IsZipEngineAvailable())
+        if (IsForeignZip(zip_) || IsZipEngineAvailable())
             return true;
-        if (Length(zip_) != ZipLength && Length(zip_) != ZipPlus4Length) {
+        if (Length(zip_) != ZipWidth && Length(zip_) != ZipPlus4Width) {
             const bool blank = zip_.empty() && GetRecordFieldText(state_).empty();
             return occasion_ == Occasion::Typed || blank || Ask(Message::ZipIncomplete, {});
         }
         if (state_.type != FieldType::State)
             return true;
 
-        const std::string zip = SliceText(zip_, 1, ZipLength);
+        const std::string zip = SliceText(zip_, 1, ZipWidth);
         const std::optional<ZipDirectory::Place> place = ResidentDirectory.Find(ParseNumber(zip));
         if (!place)
             return Ask(Message::ZipUnknown, zip);

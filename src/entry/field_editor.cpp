@@ -8,6 +8,7 @@
 #include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "datastore/field_values.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
@@ -149,8 +150,7 @@ private:
     }
 
     bool Accepts(char character) const {
-        // A ZIP code that begins so is a foreign one.
-        const bool foreign = IsZipType(field_.type) && line_.Text().find_first_of(":[") == 0;
+        const bool foreign = IsZipType(field_.type) && IsForeignZip(line_.Text());
         return AnswerSet(field_.fieldClass)[static_cast<Byte>(character)] || foreign ||
                (!inRecord_ && Contains("*?", character));
     }

@@ -6,13 +6,13 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/words.h"
+#include "console/zip_codes.h"
 #include "fields/layout_fields.h"
 
 namespace lettrova::layoutdef {
 
 namespace {
 
-constexpr int ZipCodeLength = 5;
 constexpr int SoundsLikeLength = 4;
 
 bool IsUsed(const IndexPartDef& part) {
@@ -35,7 +35,7 @@ bool BeginsWithZipAndRoute(const IndexParts& index, const Screen& layout) {
 }
 
 bool IsWalkingIndex(const IndexParts& index, const Screen& layout) {
-    return BeginsWithZipAndRoute(index, layout) && index[0].length == ZipCodeLength &&
+    return BeginsWithZipAndRoute(index, layout) && index[0].length == ZipWidth &&
            TypeOf(index[2], layout) == FieldType::WalkingSequence;
 }
 
@@ -43,7 +43,7 @@ bool IsWalkingIndex(const IndexParts& index, const Screen& layout) {
 // carrier route.
 bool CanBeZipIndex(const IndexParts& index, const Screen& layout) {
     return BeginsWithZipAndRoute(index, layout) && !IsUsed(index[2]) &&
-           index[0].length == ZipCodeLength &&
+           index[0].length == ZipWidth &&
            index[1].length == layout.GetField(index[1].field).width + 1;
 }
 
@@ -105,7 +105,7 @@ IndexPartDef PartOfRun(const KeyRun& run, const Screen& layout) {
 bool ShapePostalIndex(IndexParts& index, const Screen& layout) {
     if (!BeginsWithZipAndRoute(index, layout))
         return false;
-    index[0].length = ZipCodeLength;
+    index[0].length = ZipWidth;
     if (IsWalkingIndex(index, layout))
         return false;
     ++index[1].length;  // room for the mark

@@ -4,6 +4,7 @@
 
 #include "batch/script.h"
 #include "console/key_reader.h"
+#include "console/zip_codes.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
@@ -59,8 +60,7 @@ void ReturnToLastRecord() {
 }
 
 void AllowHyphenInDbaseZip() {
-    constexpr int HyphenatedWidth = 10;
-    if (CurrentList.dbase && SpecialFields.zip && SpecialFields.zip->width == HyphenatedWidth)
+    if (CurrentList.dbase && SpecialFields.zip && SpecialFields.zip->width == HyphenatedZipWidth)
         AnswerSet(FieldClass::DigitsAndColon).set('-');
 }
 

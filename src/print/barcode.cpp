@@ -5,6 +5,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/text_file.h"
+#include "console/zip_codes.h"
 #include "datastore/list_directory.h"
 #include "print/print_job.h"
 #include "print/printer_port.h"
@@ -15,10 +16,10 @@ namespace lettrova {
 namespace {
 
 constexpr std::size_t MaxCodesPerLine = 5;
-constexpr std::size_t MaxDigits = 11;
 
 bool IsCodeLength(std::size_t digits) {
-    return digits == 5 || digits == 9 || digits == MaxDigits;
+    return digits == ZipWidth || digits == ZipPlus4Width ||
+           digits == ZipPlus4Width + DeliveryPointWidth;
 }
 
 double ReadBarSize() {

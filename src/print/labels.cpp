@@ -9,6 +9,7 @@
 #include "console/numbers.h"
 #include "console/site_config.h"
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "dialogue/masks.h"
@@ -134,9 +135,10 @@ private:
     // A printer without bar codes shows the digits in their place.
     static std::string PostnetPositionValue() {
         std::string zip = ZipText(true);
-        const bool whole = zip.size() == 5 || zip.size() == 10 || zip.size() == 12;
-        const bool foreign = zip.find_first_of(":[") == 0;
-        return CurrentPrinter.barcodeType == BarcodeType::None && whole && !foreign ? zip : "";
+        const bool whole = Length(zip) == ZipWidth || Length(zip) == HyphenatedZipWidth ||
+                           Length(zip) == HyphenatedZipWidth + DeliveryPointWidth;
+        return CurrentPrinter.barcodeType == BarcodeType::None && whole && !IsForeignZip(zip) ? zip
+                                                                                              : "";
     }
 
     std::string ValueOf(const FieldDescriptor& item) {

@@ -1,6 +1,7 @@
 #include "print/output_items.h"
 
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "datastore/field_values.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
@@ -16,7 +17,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr int WholeZipLength = 10;
 constexpr int SequenceDigits = 4;
 
 }  // namespace
@@ -24,24 +24,25 @@ constexpr int SequenceDigits = 4;
 std::string DeliveryPointDigits() {
     if (SpecialFields.deliveryPoint) {
         if (const std::string stored = GetRecordFieldText(*SpecialFields.deliveryPoint);
-            stored.size() >= 2)
-            return stored.substr(0, 2);
+            stored.size() >= DeliveryPointWidth)
+            return stored.substr(0, DeliveryPointWidth);
     }
     const std::optional<FieldDescriptor>& address = SpecialFields.deliveryAddress;
     return address ? DeliveryPointOf(GetRecordFieldText(*address)) : "";
 }
 
 std::string ZipText(bool withDeliveryPoint) {
-    std::string zip = GetRecordZipText(WholeZipLength);
+    std::string zip = GetRecordZipText(HyphenatedZipWidth);
     RemoveBlanks(zip);
-    return withDeliveryPoint && Length(zip) == WholeZipLength ? zip + DeliveryPointDigits() : zip;
+    return withDeliveryPoint && Length(zip) == HyphenatedZipWidth ? zip + DeliveryPointDigits()
+                                                                  : zip;
 }
 
 std::string DataItemValue(const FieldDescriptor& item, int cut) {
     std::string text = GetRecordFieldText(item, {.flipName = true});
     if (cut > 0)
         text = WithoutTrailingBlanks(SliceText(text, 1, item.width - cut));
-    if (IsZipType(item.type) && text.find_first_of(":[") == 0)
+    if (IsZipType(item.type) && IsForeignZip(text))
         return text.substr(1);
     if (item.type == FieldType::WalkingSequence)
         return SliceText(text, 1, SequenceDigits);

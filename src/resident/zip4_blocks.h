@@ -8,12 +8,9 @@
 
 #include "console/stored.h"
 #include "console/text.h"
+#include "console/zip_codes.h"
 
 namespace lettrova {
-
-inline constexpr int ZipWidth = 5;
-inline constexpr int AddOnWidth = 4;
-inline constexpr int ZipPlus4Width = ZipWidth + AddOnWidth;
 
 // A text area without a length, filled out with blanks or zero bytes.
 template <std::size_t N>

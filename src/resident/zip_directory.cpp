@@ -4,6 +4,7 @@
 
 #include "console/proper_case.h"
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "platform/codepage.h"
 #include "platform/home.h"
 #include "resident/address_line.h"
@@ -13,7 +14,6 @@ namespace lettrova {
 namespace {
 
 constexpr std::string_view DirectoryFile = "zip-codes.tsv";
-constexpr std::size_t ZipLength = 5;
 constexpr int ZipCount = 100'000;
 
 }  // namespace
@@ -28,9 +28,9 @@ void ZipDirectory::Read() {
     for (std::string_view rest = text_; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        const std::string_view zip = line.substr(0, ZipLength);
-        if (line.find('\t') == ZipLength && std::ranges::all_of(zip, IsDigit))
-            lines_[DigitsValue(zip)] = line.substr(ZipLength + 1);
+        const std::string_view zip = line.substr(0, ZipWidth);
+        if (line.find('\t') == ZipWidth && std::ranges::all_of(zip, IsDigit))
+            lines_[DigitsValue(zip)] = line.substr(ZipWidth + 1);
     }
 }
 

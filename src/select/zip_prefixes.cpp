@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "platform/files.h"
 
 namespace lettrova {
@@ -21,8 +22,7 @@ ZipPrefixTable ReadZipPrefixTable() {
 
 bool HasValidZipPrefix(std::string_view zip) {
     static const ZipPrefixTable table = ReadZipPrefixTable();
-    constexpr std::size_t ZipLength = 5;
-    if (zip.size() < ZipLength || !std::ranges::all_of(zip.substr(0, ZipLength), IsDigit))
+    if (zip.size() < ZipWidth || !std::ranges::all_of(zip.substr(0, ZipWidth), IsDigit))
         return false;
     const int prefix = (zip[0] - '0') * 100 + (zip[1] - '0') * 10 + (zip[2] - '0');
     return prefix > 0 && table[prefix - 1] != 0;

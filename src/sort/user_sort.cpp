@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "datastore/list_pass.h"
 #include "datastore/open_list.h"
 #include "dialogue/message.h"
@@ -30,9 +31,6 @@ using End = UserSortOutcome::End;
 constexpr std::string_view ProgressTitle = "Sort / Select Progress Display";
 constexpr std::string_view JobTitle = "User Defined Sort";
 
-// A ZIP code that begins with one of these marks an address that is not for the Postal Service.
-constexpr std::string_view DoNotCodeMarks = ":[";
-constexpr std::size_t ZipWidth = 10;
 constexpr int ShortestRoute = 4;
 
 // Often enough for the eye and for F10, and too seldom to slow the sort.
@@ -160,8 +158,8 @@ private:
             return true;
 
         const AddressRoles& roles = ZipSession.roles;
-        const std::string_view zip = RoleText(roles.zip).substr(0, ZipWidth);
-        if (!zip.empty() && Contains(DoNotCodeMarks, zip.front()))
+        const std::string_view zip = RoleText(roles.zip).substr(0, HyphenatedZipWidth);
+        if (IsForeignZip(zip))
             return false;
         if (!definition_.skipCoded || !IsCodedZip(zip))
             return true;
@@ -230,9 +228,8 @@ private:
 }  // namespace
 
 bool IsCodedZip(std::string_view zip) {
-    constexpr int ShortestCode = 9;
     zip = WithoutOuterBlanks(zip);
-    return Length(zip) >= ShortestCode && !zip.ends_with("0000") &&
+    return Length(zip) >= ZipPlus4Width && !zip.ends_with("0000") &&
            std::ranges::all_of(zip, [](char c) { return IsDigit(c) || c == '-'; }) &&
            HasValidZipPrefix(Concat(zip.substr(0, 3), "00"));
 }

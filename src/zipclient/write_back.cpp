@@ -135,7 +135,7 @@ private:
             block_.RecordType() = RangeType::UniqueZip;
         if (addOn != UniqueZipAddOn || !std::ranges::all_of(place, IsDigit))
             std::ranges::copy(addOn, place.begin());
-        if (field.size() == ZipWidth + 1 + AddOnWidth)
+        if (field.size() == HyphenatedZipWidth)
             field[ZipWidth] = '-';
     }
 

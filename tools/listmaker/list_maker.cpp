@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/text.h"
+#include "console/zip_codes.h"
 #include "datastore/dbase_header.h"
 #include "datastore/field_values.h"
 #include "datastore/list_directory.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int LeftMargin = 2;
 constexpr int FirstRow = 2;
 constexpr int NoDefinition = -1;
-constexpr int ZipLength = 5;
 
 void Expect(bool condition, const std::string& complaint) {
     if (!condition)
@@ -165,7 +165,7 @@ void MarkPostalIndex(IndexParts& parts, Byte number) {
     }
     if (type(1) != FieldType::CarrierRoute)
         return;
-    parts[0].length = ZipLength;
+    parts[0].length = ZipWidth;
     if (type(2) == FieldType::WalkingSequence) {
         CurrentList.walkingIndex = number;
     } else {
