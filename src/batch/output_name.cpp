@@ -18,10 +18,6 @@ constexpr std::string_view OutputKey = "OUTFILE";
 constexpr char SequenceMark = '+';
 constexpr int LastSequenceNumber = 999;
 
-std::string ZeroFilled(int number, int width) {
-    return PadLeft(LongToText(number), width, '0');
-}
-
 void UsePattern(std::string pattern) {
     Batch.outputNameMask = pattern;
     std::ranges::replace_if(

@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 12> MonthNames = {
     "July ",    "August ",   "September ", "October ", "November ", "December "};
 
 std::string TwoDigits(int value) {
-    return PadLeft(LongToText(value), 2, '0');
+    return ZeroFilled(value, 2);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::string CurrentTimeText() {
 
 int MinutesNow() {
     const DateRecord now = Now();
-    return now.hour * 60 + now.minute;
+    return now.hour * MinutesPerHour + now.minute;
 }
 
 int MinutesBetween(int start, int end) {

@@ -8,7 +8,8 @@
 
 namespace lettrova {
 
-inline constexpr int MinutesPerDay = 24 * 60;
+inline constexpr int MinutesPerHour = 60;
+inline constexpr int MinutesPerDay = 24 * MinutesPerHour;
 
 std::string FormatShortDate(const DateRecord& date);  // 03/05/96
 std::string FormatLongDate(const DateRecord& date);   // March 5, 1996

@@ -88,6 +88,10 @@ std::string LongToText(std::int64_t value) {
     return std::to_string(value);
 }
 
+std::string ZeroFilled(std::int64_t value, int width) {
+    return PadLeft(LongToText(value), width, '0');
+}
+
 std::string WithThousandsCommas(std::string_view number) {
     std::string text(number);
     const std::size_t first = text.find_first_of(Digits);

@@ -16,6 +16,9 @@ std::string IntToText(int value, int width);
 
 std::string LongToText(std::int64_t value);
 
+// In exactly `width` digits; a longer number keeps its end.
+std::string ZeroFilled(std::int64_t value, int width);
+
 // With thousands commas, in exactly `width` characters; a longer text keeps its end.
 std::string FormatLongCommas(std::int64_t value, int width);
 std::string FormatLongCommasTrimmed(std::int64_t value, int width = 10);

@@ -155,6 +155,12 @@ std::string UpperCaseAscii(std::string_view text) {
     return result;
 }
 
+std::string UpperCaseText(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), UpperCaseChar);
+    return result;
+}
+
 std::string LowerCaseAscii(std::string_view text) {
     std::string result(text);
     for (char& c : result)

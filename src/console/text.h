@@ -42,6 +42,13 @@ std::string Concat(const Parts&... parts) {
 
 // --- Characters
 
+inline constexpr int LettersInAlphabet = 26;
+
+// Counted from 0, which is 'A'.
+constexpr char LetterAt(int place) {
+    return static_cast<char>('A' + place);
+}
+
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -106,6 +113,7 @@ int ScanCharSet(std::string_view text, std::string_view set, ScanFor wanted, int
 // --- Case, translation and comparison
 
 std::string UpperCaseAscii(std::string_view text);
+std::string UpperCaseText(std::string_view text);  // by UpperCaseChar
 std::string LowerCaseAscii(std::string_view text);
 
 // Each character found in `from` becomes the one at the same place in `to`; the first place wins.

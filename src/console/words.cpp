@@ -135,7 +135,7 @@ int FindNameWordStart(std::string_view text, int number) {
 }
 
 std::string SoundexCode(std::string_view text) {
-    std::string code = "0000";
+    std::string code(SoundexLength, NoSound);
     if (text.empty())
         return code;
 

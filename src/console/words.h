@@ -34,6 +34,8 @@ int CountNameWords(std::string_view text);
 std::string TakeNameWord(std::string_view text, int number);
 int FindNameWordStart(std::string_view text, int number);
 
+inline constexpr int SoundexLength = 4;
+
 // The four-character sound code. Vowels do not separate equal sounds, and the first letter does
 // not suppress its own sound: PFISTER is P123. Stored index keys depend on both.
 std::string SoundexCode(std::string_view text);

@@ -12,7 +12,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr int SoundexLength = 4;
 constexpr std::size_t HouseNumberWidth = 5;
 
 // Any word that ends one of these counts, ST and TH too. Stored keys depend on it.

@@ -18,7 +18,6 @@ constexpr std::size_t LineCount = 55;
 constexpr std::size_t LongestLine = 80;
 constexpr int FirstPresortLine = 21;
 constexpr int NameWidth = 24;
-constexpr int MinutesPerHour = 60;
 
 constexpr std::string_view PresortProgram = "QZ-BULK1.EXE";
 constexpr std::string_view ReportProgram = "QZ-REPT.EXE";

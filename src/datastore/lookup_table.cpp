@@ -29,7 +29,7 @@ std::optional<std::string> ReadEntryOf(const FieldDescriptor& field, int number)
 }  // namespace
 
 std::string LookupTableFileName(int tableNumber) {
-    return "QXLSLKU." + PadLeft(LongToText(tableNumber), 3, '0');
+    return "QXLSLKU." + ZeroFilled(tableNumber, 3);
 }
 
 DosError LookupTableFile::OpenLookupTable(const FieldDescriptor& field) {

@@ -14,10 +14,9 @@ namespace lettrova {
 namespace {
 
 constexpr Attribute LetterColours{Black, LightGrey};
-constexpr int LettersInAlphabet = 26;
 
 char LetterOf(int line) {
-    return static_cast<char>('A' + line - 1);
+    return LetterAt(line - 1);
 }
 
 int LineOf(char letter) {

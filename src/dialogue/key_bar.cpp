@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "console/key_reader.h"
 #include "console/text.h"
@@ -179,7 +180,7 @@ std::optional<ChoiceCode> ServeKey(Key key, int& highlighted) {
 void OpenMenuFile() {
     Bar = KeyBar();
     MenuFile = File();
-    static_cast<void>(MenuFile.Open(MenuFileName, OpenMode::Read));  // ReadMenu tells of a failure
+    std::ignore = MenuFile.Open(MenuFileName, OpenMode::Read);  // ReadMenu tells of a failure
 }
 
 void DrawKeyBar(MenuId menu) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "console/key_reader.h"
@@ -119,7 +120,7 @@ void ReportUnattended(MessageId message, const MessageRecord& record) {
 void OpenMessageFile(std::string_view name) {
     CloseMessage();
     MessageFile = File();
-    static_cast<void>(MessageFile.Open(name, OpenMode::Read));  // without it nothing is shown
+    std::ignore = MessageFile.Open(name, OpenMode::Read);  // without it nothing is shown
 }
 
 Answer ShowMessage(MessageId message, std::string_view parameter) {

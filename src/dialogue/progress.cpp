@@ -104,14 +104,14 @@ int FilledSteps(std::int64_t processed, std::int64_t total) {
 }
 
 std::string ElapsedText(int minutes) {
-    return Concat(PadLeft(LongToText(minutes / 60), 2, '0'), ':',
-                  PadLeft(LongToText(minutes % 60), 2, '0'));
+    return Concat(ZeroFilled(minutes / MinutesPerHour, 2), ':',
+                  ZeroFilled(minutes % MinutesPerHour, 2));
 }
 
 std::string CompletionTimeText(int elapsed, std::int64_t processed, std::int64_t total) {
     const double duration = elapsed * static_cast<double>(total) / static_cast<double>(processed);
     const auto end = static_cast<int>((State.startMinute + std::lround(duration)) % MinutesPerDay);
-    return FormatShortTime({.hour = end / 60, .minute = end % 60});
+    return FormatShortTime({.hour = end / MinutesPerHour, .minute = end % MinutesPerHour});
 }
 
 }  // namespace

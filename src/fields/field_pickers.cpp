@@ -135,7 +135,7 @@ std::optional<FormulaFormat> PickFormulaFormat(FormulaFormat current) {
         const auto at = [row](int column) { return TextWindow.ToScreen({column, row + 1}); };
         if (row == currentRow)
             WriteVideoText(at(0), {LightCyan, Magenta}, ">");
-        WriteVideoText(at(1), {Yellow, Magenta}, Concat(static_cast<char>('A' + row)));
+        WriteVideoText(at(1), {Yellow, Magenta}, Concat(LetterAt(row)));
         WriteVideoText(at(3), TextWindow.colours, FormulaFormatNames[row]);
     }
 

@@ -13,7 +13,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr int LettersInAlphabet = 26;
 constexpr std::string_view NoFormulaYet = "@";
 constexpr std::string_view CommaMask =
     "###,###,###,###,###,###,###,###,###,###,###,###,###,###,###,###";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "datastore/list_directory.h"
 #include "datastore/record_store.h"
@@ -77,7 +78,7 @@ bool KeepsIndexKeys(const Screen& offered, const Screen& present) {
 void AdoptLayout(const WindowRecord& layout, int number) {
     // An empty data file is a header as long as the old record.
     if (layout.recordLength != CurrentList.recordLength && !ListFileHoldsRecords())
-        static_cast<void>(DeleteFile(ListDataFile()));
+        std::ignore = DeleteFile(ListDataFile());
     CurrentList.layout = static_cast<std::int16_t>(number);
     CurrentList.recordLength = layout.recordLength;
 }

@@ -103,7 +103,7 @@ private:
                        entry == list_.Current() ? BarColours : colours,
                        PadRight(field->name, 23) + FormatLongCommas(field->length, 3));
         WriteVideoText(TextWindow.ToScreen({TextWindow.area.width, row + 1}), BarColours,
-                       Concat(static_cast<char>('A' + row)));
+                       Concat(LetterAt(row)));
     }
 
     static void DrawScrollMark(int column, bool more, char arrow) {

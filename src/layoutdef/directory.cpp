@@ -91,7 +91,7 @@ private:
         for (int row = 0; row < LetteredPage::Lines && page_.Top() + row <= page_.Count(); ++row) {
             const int number = page_.Top() + row - 1;
             WriteVideoText(TextWindow.ToScreen({1, row + 1}), {Yellow, Magenta},
-                           Concat(static_cast<char>('A' + row)));
+                           Concat(LetterAt(row)));
             WriteVideoText(TextWindow.ToScreen({3, row + 1}), ColoursOf(number),
                            PadRight(names_[number], NameWidth));
         }

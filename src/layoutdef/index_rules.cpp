@@ -13,8 +13,6 @@ namespace lettrova::layoutdef {
 
 namespace {
 
-constexpr int SoundsLikeLength = 4;
-
 bool IsUsed(const IndexPartDef& part) {
     return part.field != 0;
 }
@@ -57,7 +55,7 @@ void SetIndexMarks(const Screen& layout, ListEntry& list) {
             continue;
         const auto number = static_cast<Byte>(++count);
         for (const IndexPartDef& part : index)
-            total += part.IsSoundsLike() ? SoundsLikeLength : part.length;
+            total += part.IsSoundsLike() ? SoundexLength : part.length;
         if (IsWalkingIndex(index, layout))
             list.walkingIndex = number;
         if (list.firstZipIndex == 0 && IsZipType(TypeOf(index[0], layout))) {

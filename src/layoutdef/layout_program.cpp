@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "console/key_reader.h"
 #include "datastore/hand_off.h"
@@ -79,7 +80,7 @@ void DiscardOutdatedIndexes(const ListEntry& before, bool sameFields) {
         KeepIndexes({}, ListLayout, CurrentList);  // not defined here, they now name other fields
     CurrentList.inUse = CurrentList.indexCount > 0 && ListFileHoldsRecords();
     for (int index = 1; index <= MaxIndexes; ++index)
-        static_cast<void>(DeleteFile(ListIndexFile(index)));
+        std::ignore = DeleteFile(ListIndexFile(index));
 }
 
 void DefineLayout(const DbfFile* dbf) {

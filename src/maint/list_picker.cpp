@@ -127,7 +127,7 @@ void ListPicker::DrawPickerRows() const {
         const bool used = number <= page_.Count();
         const std::string description = used ? ReadListEntry(number).description.str() : "";
         WriteVideoText({PickerWindow.x1, row}, {Yellow, Magenta},
-                       Concat(used ? static_cast<char>('A' + line) : ' '));
+                       Concat(used ? LetterAt(line) : ' '));
         WriteVideoText({PickerWindow.x1 + 1, row},
                        LineColours(number, used && number == page_.Current()),
                        PadRight(description, DescriptionWidth));

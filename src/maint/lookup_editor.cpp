@@ -208,7 +208,7 @@ private:
 Key EditLookupField(FieldDescriptor& field) {
     LookupTableFile table;
     if (Failed(table.OpenLookupTable(field))) {
-        ShowMessage(Message::LookupTableFailed, PadLeft(LongToText(field.tableOrFormat), 3, '0'));
+        ShowMessage(Message::LookupTableFailed, ZeroFilled(field.tableOrFormat, 3));
         return Key::Enter;
     }
     const ScopedKeyBar keyBar;

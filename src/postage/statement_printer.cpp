@@ -1,6 +1,7 @@
 #include "postage/statement_printer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "batch/script.h"
 #include "console/key_reader.h"
@@ -61,7 +62,7 @@ StatementPrinter::StatementPrinter() {
 }
 
 StatementPrinter::~StatementPrinter() {
-    static_cast<void>(DeleteFile(valuesFile_));  // there is none until something is printed
+    std::ignore = DeleteFile(valuesFile_);  // there is none until something is printed
 }
 
 void StatementPrinter::Choose() {

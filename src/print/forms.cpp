@@ -81,7 +81,7 @@ private:
         RewriteHeader(FormFiles, CurrentList.activeForm, std::bit_cast<WindowRecord>(header_));
 
         if (Directory.groupFormCounter)
-            return PadLeft(LongToText(number), CounterWidth, '0').insert(6, " ").insert(3, " ");
+            return ZeroFilled(number, CounterWidth).insert(6, " ").insert(3, " ");
         const std::string text = WithThousandsCommas(LongToText(number));
         return PadLeft(Length(text) > CounterWidth ? LongToText(number) : text, CounterWidth);
     }

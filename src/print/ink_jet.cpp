@@ -73,7 +73,7 @@ void SetUpHead(const HeadTable& table, int head) {
         name.front() = '0';
     State.heads[head].name = name;
 
-    PrintText(Concat("HE", static_cast<char>('A' + head), '\r'));
+    PrintText(Concat("HE", LetterAt(head), '\r'));
     int parameter = HeadTable::FirstCommand;
     for (const char* command : {"BO", "WI", "SL", "PO", "DE", "GA", "IN", "RE", "LO", "SM"})
         PrintText(Concat(command, WithoutBlanks(table.Value(parameter++, head)), '\r'));

@@ -19,7 +19,7 @@ std::string StatusDateText(PackedDate date) {
     if (!date.IsSet())
         return {};
     const DateRecord parts = date.Unpack();
-    return PadLeft(LongToText(parts.year % 100 * 10000 + parts.month * 100 + parts.day), 6, '0');
+    return ZeroFilled(parts.year % 100 * 10000 + parts.month * 100 + parts.day, 6);
 }
 
 // Puts the text's wildcards into the value, so that the two agree at those places.

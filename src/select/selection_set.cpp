@@ -8,12 +8,6 @@ namespace lettrova {
 
 namespace {
 
-std::string UpperCased(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), UpperCaseChar);
-    return result;
-}
-
 bool IsStatusField(const FieldDescriptor& field) {
     return field.type >= FieldType::LastAction;
 }
@@ -35,8 +29,8 @@ Criterion NewCriterion(const FieldDescriptor& field, Operator op, std::string_vi
                        std::string_view thruValue) {
     const int star = FindTextFrom("*", value);
     return {.op = op,
-            .value = UpperCased(value),
-            .thruValue = UpperCased(thruValue),
+            .value = UpperCaseText(value),
+            .thruValue = UpperCaseText(thruValue),
             .type = field.type,
             .offset = field.offset,
             .tableOrFormat = field.tableOrFormat,

@@ -141,8 +141,7 @@ void SetDirectory::PaintSetPage() const {
             colours = {Black, Magenta};
 
         const int row = DirectoryWindow.y1 + line;
-        WriteVideoText({DirectoryWindow.x1, row}, {Yellow, Magenta},
-                       Concat(static_cast<char>('A' + line)));
+        WriteVideoText({DirectoryWindow.x1, row}, {Yellow, Magenta}, Concat(LetterAt(line)));
         WriteVideoText({DirectoryWindow.x1 + 1, row}, colours,
                        PadRight(set.name, MaxSetNameLength) + RightAligned(place, 3));
     }

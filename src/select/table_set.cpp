@@ -13,8 +13,7 @@
 namespace lettrova {
 
 void TableSet::Add(std::string_view word) {
-    std::string entry(word.substr(0, EntryLength));
-    std::ranges::transform(entry, entry.begin(), UpperCaseChar);
+    std::string entry = UpperCaseText(word.substr(0, EntryLength));
     if (const std::size_t dash = entry.find('-'); dash != std::string::npos)
         ranges_.push_back({entry.substr(0, dash), entry.substr(dash + 1)});
     else

@@ -1,6 +1,7 @@
 #include "transfer/file_transfer.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "console/key_reader.h"
@@ -117,7 +118,7 @@ private:
             SendBlock(block);
         }
         // On a disk that cannot be written the file merely stays among the modified ones.
-        static_cast<void>(ClearArchiveBit(name));
+        std::ignore = ClearArchiveBit(name);
     }
 
     void SendBlock(std::string_view block) {

@@ -161,7 +161,7 @@ private:
 
     void StoreVerdict() const {
         const ZipResult result = block_.returnCode;
-        StoreRoleText(roles_.returnCode, PadLeft(LongToText(static_cast<int>(result)), 2, '0'));
+        StoreRoleText(roles_.returnCode, ZeroFilled(static_cast<int>(result), 2));
 
         StoreRoleText(roles_.footnotes, footnotes_);
         for (char letter : footnotes_) {

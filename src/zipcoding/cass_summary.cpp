@@ -82,8 +82,8 @@ std::vector<std::string> CassSummaryLines(const CassStatistics& statistics) {
 
     lines.insert(lines.end(), {"", "Summary of Footnotes", ""});
     for (std::size_t i = 0; i < FootnoteTexts.size(); ++i)
-        lines.push_back(CountLine(Concat(static_cast<char>('A' + i)), FootnoteTexts[i], TextWidth,
-                                  counts.footnotes[i]));
+        lines.push_back(
+            CountLine(Concat(LetterAt(i)), FootnoteTexts[i], TextWidth, counts.footnotes[i]));
 
     lines.insert(lines.end(), {"", "Summary of Record Types", ""});
     for (std::size_t i = 0; i < RecordTypeTexts.size(); ++i)
