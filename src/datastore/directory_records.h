@@ -84,12 +84,19 @@ struct IndexPartDef {
     Byte length = 0;
     KeyPartKind kind = KeyPartKind::Text;
 
+    bool IsUsed() const { return field != 0; }
     bool IsSoundsLike() const { return kind != KeyPartKind::Text && kind != KeyPartKind::Street; }
 };
 
-// An index is defined when its first part is.
 using IndexParts = std::array<IndexPartDef, MaxIndexParts>;
 using IndexDef = std::array<IndexParts, MaxIndexes>;
+
+inline bool IsDefined(const IndexParts& index) {
+    return index.front().IsUsed();
+}
+
+// In place of the number of a layout, label, report, form or selection set.
+inline constexpr std::int16_t NoDefinition = -1;
 
 // Records 1 and up: one mailing list each. Index numbers count from 1, and 0 is none; definition
 // numbers are records of their files, and a negative one is none.

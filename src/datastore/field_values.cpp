@@ -8,6 +8,7 @@
 #include "console/words.h"
 #include "datastore/list_layout.h"
 #include "datastore/lookup_table.h"
+#include "dialogue/field_types.h"
 #include "dialogue/masks.h"
 
 namespace lettrova {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t LongestFieldText = decltype(FieldDescriptor::text)::Capacity;
 constexpr std::size_t LongestZipText = 14;
-constexpr std::size_t DateLength = 6;
 constexpr int YearLength = 2;
 
 std::string RawText(const FieldDescriptor& field, bool rawLookup, const Record& record) {
@@ -58,7 +58,7 @@ std::string GetRecordFieldText(const FieldDescriptor& field, FieldTextOptions op
         TrimTrailingBlanks(text);
     if (options.flipName)
         text = FlipNameText(text);
-    if (field.type == FieldType::Date && text.size() == DateLength)
+    if (field.type == FieldType::Date && text.size() == DateWidth)
         std::rotate(text.begin(), text.begin() + YearLength, text.end());
     return text;
 }
@@ -75,7 +75,7 @@ void PutRecordFieldText(const FieldDescriptor& field, std::string_view text, Rec
     std::string_view::traits_type::move(value.data(), text.data(), text.size());
     std::fill(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(start), ' ');
     std::ranges::fill(stored.subspan(start + value.size()), ' ');
-    if (field.type == FieldType::Date && value.size() == DateLength)
+    if (field.type == FieldType::Date && value.size() == DateWidth)
         std::rotate(value.begin(), value.end() - YearLength, value.end());
 }
 

@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::size_t HouseNumberWidth = 5;
 
-// Any word that ends one of these counts, ST and TH too. Stored keys depend on it.
-constexpr std::string_view Directionals = "N S E W NW SW NE SE NORTH SOUTH EAST WEST ";
-
 // How far a part moves the end of the key. A sounds-like part gives up at least four characters,
 // so a short one adds nothing, and as the last part even takes from the part before it.
 int KeyGrowth(const KeyPart& part, bool last) {
@@ -94,7 +91,7 @@ void BuildStreetIndexKey(Bytes text) {
         ++end;
 
     const std::string_view firstWord = address.substr(0, address.find(' ') + 1);
-    if (end != text.begin() && Contains(Directionals, firstWord)) {
+    if (end != text.begin() && Contains(StreetDirections, firstWord)) {
         const auto rest = text.begin() + std::ssize(firstWord);
         std::rotate(text.begin(), rest == end ? rest - 1 : rest, end);
     }

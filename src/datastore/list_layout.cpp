@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "console/text.h"
 #include "datastore/list_directory.h"
@@ -35,9 +36,12 @@ constexpr StatusField RecordNumberField = {
     "Rec #: ", 2, 10, FieldType::RecordNumber, 8, NoMask, FieldClass::Number, 0};
 
 constexpr std::array<StatusField, 3> DateStampFields = {{
-    {"Transaction: ", 20, 32, FieldType::LastAction, 1, NoMask, FieldClass::Transaction, 4},
-    {"Added: ", 43, 50, FieldType::DateAdded, 6, DateMask, FieldClass::Digits, 5},
-    {"Updtd: ", 63, 70, FieldType::DateChanged, 6, DateMask, FieldClass::Digits, 7},
+    {"Transaction: ", 20, 32, FieldType::LastAction, 1, NoMask, FieldClass::Transaction,
+     offsetof(RecordPrefix, lastAction) + 1},
+    {"Added: ", 43, 50, FieldType::DateAdded, 6, DateMask, FieldClass::Digits,
+     offsetof(RecordPrefix, added) + 1},
+    {"Updtd: ", 63, 70, FieldType::DateChanged, 6, DateMask, FieldClass::Digits,
+     offsetof(RecordPrefix, changed) + 1},
 }};
 
 void AppendStatusField(const StatusField& status) {
@@ -81,7 +85,7 @@ std::string PartCaption(const Screen& layout, const IndexPartDef& part) {
 std::string IndexCaption(const Screen& layout, const IndexParts& parts, int width) {
     std::array<std::string, MaxIndexParts> texts;
     for (int i = 0; i < MaxIndexParts; ++i) {
-        if (parts[i].field != 0)
+        if (parts[i].IsUsed())
             texts[i] = Concat(i > 0 ? "/" : "", PartCaption(layout, parts[i]));
     }
     const auto joined = [&texts] { return Concat(texts[0], texts[1], texts[2]); };
@@ -121,7 +125,7 @@ std::string GetLayoutFieldCaption(FieldNumber field, int width) {
 std::vector<std::string> BuildIndexCaptions(const Screen& layout, int width) {
     std::vector<std::string> captions = {"Record Number"};
     for (const IndexParts& parts : CurrentList.indexes) {
-        if (parts.front().field != 0)
+        if (IsDefined(parts))
             captions.push_back(IndexCaption(layout, parts, width));
     }
     return captions;

@@ -174,11 +174,11 @@ std::vector<KeyLayout> ListKeyLayouts() {
     std::vector<KeyLayout> layouts;
     for (int number = 1; number <= MaxIndexes; ++number) {
         const IndexParts& definition = CurrentList.indexes[number - 1];
-        if (definition.front().field == 0)
+        if (!IsDefined(definition))
             continue;
         KeyLayout keys{number, {}, CurrentList.zipIndex == number, CurrentList.recordLength};
         for (const IndexPartDef& part : definition) {
-            if (part.field != 0)
+            if (part.IsUsed())
                 keys.parts.push_back(
                     {ListLayout.GetField(part.field).offset, keys.TotalWidth() + 1, part});
         }

@@ -12,7 +12,6 @@ namespace lettrova {
 namespace {
 
 constexpr std::size_t FirstClassSet = 2;  // FieldClass::YesNo shares the set of the questions
-constexpr char HardBlank = '\xFF';
 
 CharacterSet SetOf(std::string_view members) {
     CharacterSet set;

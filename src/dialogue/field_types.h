@@ -53,6 +53,17 @@ constexpr bool IsZipType(FieldType type) {
     return type == FieldType::Zip || type == FieldType::ZipPlus4;
 }
 
+// What formulas, selections and forms treat as an amount.
+constexpr bool IsAmountType(FieldType type) {
+    return type == FieldType::Numeric || type == FieldType::Calculated;
+}
+
+// The digits of a date field.
+inline constexpr int DateWidth = 6;
+
+// A typed blank that is kept where a number's blanks are removed.
+inline constexpr char HardBlank = '\xFF';
+
 enum class FieldClass : std::uint8_t {
     YesNo = 0,
     Any = 1,

@@ -28,9 +28,6 @@ namespace {
 
 constexpr Area ModeIndicators{55, StatusRow, 25, 1};
 
-// A blank that is kept where a number's blanks are removed.
-constexpr char HardBlank = '\xFF';
-
 void ShowEditModes() {
     const auto show = [](int column, std::string_view key, bool on, std::string_view name) {
         WriteVideoText({column, StatusRow}, {Yellow, Magenta}, key);

@@ -64,8 +64,8 @@ DefinitionFault CheckListDefinition(const ListEntry& list, int listNumber) {
 ListEntry NewListEntry() {
     ListEntry list;
     list.drive = DefaultListDrive();
-    list.layout = list.activeLabel = list.activeReport = list.activeForm = -1;
-    list.selectionInfo = -1;
+    list.layout = list.activeLabel = list.activeReport = list.activeForm = NoDefinition;
+    list.selectionInfo = NoDefinition;
     return list;
 }
 

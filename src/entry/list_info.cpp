@@ -69,7 +69,8 @@ std::string NamesAvailableText() {
     const ListEntry& list = CurrentList;
     const auto free =
         static_cast<std::int64_t>(GetDiskSpace(list.drive).value_or(DiskSpace{}).free);
-    const int indexBytes = std::max(7 * list.indexCount + list.totalKeyLength, 0);
+    constexpr int BytesBesideKey = 7;
+    const int indexBytes = std::max(BytesBesideKey * list.indexCount + list.totalKeyLength, 0);
     const auto names = [&](int bytesEach) {
         const std::int64_t numbersLeft = std::max(MaxRecordNumber - list.recordCount, 0);
         return FormatLongCommasTrimmed(std::min(list.deletedCount + free / bytesEach, numbersLeft));
@@ -108,7 +109,7 @@ void ShowActiveLabel() {
     ShowHeading(17, "Active Label Name");
     const auto label = ReadScreenHeader(LabelFiles, CurrentList.activeLabel);
     if (!label)
-        CurrentList.activeLabel = -1;
+        CurrentList.activeLabel = NoDefinition;
     ShowInfoText({2, 18}, label ? UpperCaseAscii(SliceText(label->title, 1, 30)) : "None");
 }
 

@@ -95,9 +95,8 @@ std::string PlainDecimalText(long double value, int width) {
 }  // namespace
 
 FieldNumbers VariableFields(const Screen& layout) {
-    return InputFieldsWhere(layout, [](const FieldDescriptor& field) {
-        return field.type == FieldType::Numeric || field.type == FieldType::Calculated;
-    });
+    return InputFieldsWhere(layout,
+                            [](const FieldDescriptor& field) { return IsAmountType(field.type); });
 }
 
 char VariableLetter(int place) {

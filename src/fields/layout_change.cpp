@@ -68,7 +68,7 @@ bool KeepsIndexKeys(const Screen& offered, const Screen& present) {
     const auto unmoved = [&](const IndexPartDef& part) {
         const FieldDescriptor& before = present.GetField(part.field);
         const FieldDescriptor& after = offered.GetField(part.field);
-        return part.field == 0 || (after.IsInput() && IsSameStoredField(before, after));
+        return !part.IsUsed() || (after.IsInput() && IsSameStoredField(before, after));
     };
     return std::ranges::all_of(CurrentList.indexes, [&](const IndexParts& parts) {
         return std::ranges::all_of(parts, unmoved);

@@ -13,6 +13,7 @@
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
 #include "entry/form.h"
+#include "entry/record_screen.h"
 #include "fields/calculated_fields.h"
 #include "fields/formulas.h"
 #include "fields/layout_fields.h"
@@ -146,7 +147,7 @@ private:
     static void PaintField(const FieldDescriptor& field) {
         if (field.type == FieldType::Lookup)
             FillField(field, LookupNumberWidth, {Black, LightGrey});
-        else if (field.type == FieldType::Calculated || field.type == FieldType::MatchCode)
+        else if (IsGeneratedField(field))
             FillField(field, field.width, {Black, Magenta});
         else
             FillField(field, field.width, {Black, Cyan}, '-');

@@ -13,18 +13,14 @@ namespace lettrova::layoutdef {
 
 namespace {
 
-bool IsUsed(const IndexPartDef& part) {
-    return part.field != 0;
-}
-
 bool SameParts(const IndexParts& one, const IndexParts& other) {
     return std::ranges::equal(one, other, [](const IndexPartDef& a, const IndexPartDef& b) {
-        return a.field == b.field && (!IsUsed(a) || (a.length == b.length && a.kind == b.kind));
+        return a.field == b.field && (!a.IsUsed() || (a.length == b.length && a.kind == b.kind));
     });
 }
 
 FieldType TypeOf(const IndexPartDef& part, const Screen& layout) {
-    return IsUsed(part) ? layout.GetField(part.field).type : FieldType::None;
+    return part.IsUsed() ? layout.GetField(part.field).type : FieldType::None;
 }
 
 bool BeginsWithZipAndRoute(const IndexParts& index, const Screen& layout) {
@@ -40,7 +36,7 @@ bool IsWalkingIndex(const IndexParts& index, const Screen& layout) {
 // The last character of the ZIP index's keys is a mark, which must not cost a character of the
 // carrier route.
 bool CanBeZipIndex(const IndexParts& index, const Screen& layout) {
-    return BeginsWithZipAndRoute(index, layout) && !IsUsed(index[2]) &&
+    return BeginsWithZipAndRoute(index, layout) && !index[2].IsUsed() &&
            index[0].length == ZipWidth &&
            index[1].length == layout.GetField(index[1].field).width + 1;
 }
@@ -70,7 +66,8 @@ void SetIndexMarks(const Screen& layout, ListEntry& list) {
 // Moves the defined parts and indexes to the front.
 void CloseUp(IndexDef& indexes) {
     for (IndexParts& index : indexes)
-        std::ranges::fill(std::ranges::stable_partition(index, IsUsed), IndexPartDef{});
+        std::ranges::fill(std::ranges::stable_partition(index, &IndexPartDef::IsUsed),
+                          IndexPartDef{});
     std::ranges::stable_partition(indexes, IsDefined);
 }
 

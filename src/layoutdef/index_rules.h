@@ -28,10 +28,6 @@ void DeriveIndexes(const IndexKeyGrid& grid, const Screen& layout, ListEntry& li
 // Keeps the chosen indexes alone, numbered from 1 in their old order.
 void KeepIndexes(std::array<bool, MaxIndexes> kept, const Screen& layout, ListEntry& list);
 
-inline bool IsDefined(const IndexParts& index) {
-    return index.front().field != 0;
-}
-
 // Two indexes, each of its own list entry and counted from 1, hold the same keys.
 bool SameKeys(const ListEntry& one, int oneIndex, const ListEntry& other, int otherIndex);
 

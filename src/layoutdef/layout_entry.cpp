@@ -6,6 +6,7 @@
 #include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
+#include "datastore/record.h"
 #include "dialogue/message.h"
 #include "dialogue/window.h"
 #include "entry/form.h"
@@ -35,7 +36,7 @@ std::optional<bool> AskDateStamp(bool offered) {
 
 // A drawing that cannot be used goes back to the painter, so that the work on it is not lost.
 bool PaintAndBuildFields(Screen& layout, const DbfFile* dbf) {
-    const int prefixLength = NativePrefixLength(layout.window.dateStamped);
+    const int prefixLength = PrefixLength(layout.window.dateStamped);
     Canvas canvas{{layout.window.Width(), layout.window.Height(), prefixLength}, dbf};
     LayFieldsIntoGrid(layout.fields, canvas.grid);
 

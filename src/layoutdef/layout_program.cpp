@@ -27,8 +27,6 @@ namespace lettrova::layoutdef {
 
 namespace {
 
-constexpr std::int16_t NoDefinition = -1;
-
 bool ConfirmUse(int number, const DbfFile* dbf) {
     Screen layout = LoadScreen(LayoutFiles, number);
     const WindowRecord& header = layout.window;

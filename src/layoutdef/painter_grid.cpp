@@ -202,10 +202,6 @@ void PainterGrid::DeleteRow(int row) {
     rows_.emplace_back(width_);
 }
 
-int NativePrefixLength(bool dateStamped) {
-    return dateStamped ? sizeof(RecordPrefix) : sizeof(RecordPrefix::status);
-}
-
 std::vector<FieldDescriptor> BuildFieldRing(const PainterGrid& grid) {
     std::vector<FieldDescriptor> ring;
     int offset = grid.PrefixLength() + 1;

@@ -92,9 +92,6 @@ private:
     std::vector<Row> rows_;
 };
 
-// The bytes in front of the fields of a native record.
-int NativePrefixLength(bool dateStamped);
-
 // The ring of a layout; empty when the grid holds no field. Every field follows a prompt, if only
 // an empty one.
 std::vector<FieldDescriptor> BuildFieldRing(const PainterGrid& grid);

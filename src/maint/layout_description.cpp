@@ -55,7 +55,7 @@ void PrintField(const Screen& layout, FieldNumber number, const Screen& typeName
     std::string line = Concat(PadRight(IntToText(number, 3) + ' ' + Caption(layout, number), 35),
                               RightAligned(field.offset, 7), PadLeft(LengthText(field), 7), "   ",
                               TypeText(field, typeNames));
-    if (layout.window.hasFormulas && (calculated || field.type == FieldType::Numeric))
+    if (layout.window.hasFormulas && IsAmountType(field.type))
         line += Concat("    ", VariableLetterOf(layout, number));
     PrintLine(line);
     if (layout.window.hasFormulas && calculated)
@@ -76,7 +76,7 @@ void PrintIndex(const Screen& layout, const IndexParts& parts, std::string_view 
     constexpr int LevelWidth = 21;
     PrintLine();
     for (const IndexPartDef& part : parts) {
-        if (part.field == 0)
+        if (!part.IsUsed())
             continue;
         PrintLine(PadRight(level, LevelWidth) + PadRight(Caption(layout, part.field), NameWidth) +
                   IntToText(part.length, 5));
@@ -94,7 +94,7 @@ void PrintIndexes(const Screen& layout) {
     PrintLine();
     PrintLine("{s    Index Level        Label                        Length  {s");
     for (int index = 0; index < MaxIndexes; ++index) {
-        if (const IndexParts& parts = CurrentList.indexes[index]; parts.front().field != 0)
+        if (const IndexParts& parts = CurrentList.indexes[index]; IsDefined(parts))
             PrintIndex(layout, parts, Levels[index]);
     }
 }

@@ -112,7 +112,7 @@ private:
                 values.push_back(item.text.str());
             else if (!item.IsInput())
                 values.push_back(SystemItemValue(item));
-            else if (item.type == FieldType::Numeric || item.type == FieldType::Calculated)
+            else if (IsAmountType(item.type))
                 values.push_back(NumberValue(item));
             else
                 values.push_back(DataItemValue(item, CutOf(item)));

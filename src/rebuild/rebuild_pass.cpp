@@ -106,7 +106,7 @@ void GiveUpIndexes(IndexSet lost) {
     IndexSources sources{};
     auto source = sources.begin();
     for (int number = 1; number <= MaxIndexes; ++number) {
-        if (!lost[number - 1] && layoutdef::IsDefined(CurrentList.indexes[number - 1]))
+        if (!lost[number - 1] && IsDefined(CurrentList.indexes[number - 1]))
             *source++ = number;
     }
     const IndexSet placed = RenumberIndexFiles(sources);

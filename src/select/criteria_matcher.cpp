@@ -74,7 +74,7 @@ CriteriaMatcher::Test CriteriaMatcher::Prepare(const Criterion& criterion, const
     test.wildcards =
         TakesFieldValue(test.op) && test.value.find_first_of("*?") != std::string::npos;
     // With a wildcard in them both sides would read as 0, and every record would be equal.
-    const bool amount = test.type == FieldType::Numeric || test.type == FieldType::Calculated;
+    const bool amount = IsAmountType(test.type);
     test.numeric = amount && !test.wildcards;
     // Right-aligned, as it is typed, 4* would find only the numbers of two characters.
     test.leftAligned = amount && test.wildcards && Contains(test.value, '*');

@@ -20,7 +20,6 @@ namespace lettrova {
 namespace {
 
 constexpr int MaxJoinedSets = 20;
-constexpr std::int16_t NoSet = -1;
 constexpr Attribute BannerColours{Yellow, Red};
 
 constexpr WindowDefinition DirectoryWindow{.title = "Directory of Selection Sets",
@@ -184,7 +183,7 @@ void SetDirectory::Delete() {
     if (!AskYesNo(Message::DeleteSelection, Current().name))
         return;
     if (Current().record == CurrentList.selectionInfo)
-        CurrentList.selectionInfo = NoSet;
+        CurrentList.selectionInfo = NoDefinition;
     DeleteSelectionSet(Current().record);
     LoadSets();
 }

@@ -6,6 +6,7 @@
 #include "console/dates.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "datastore/key_layout.h"
 
 namespace lettrova {
 
@@ -15,7 +16,6 @@ constexpr int OptimumStreetWidth = 30;
 constexpr int HouseNumberWidth = 6;
 constexpr int ThousandsWidth = 3;
 constexpr std::size_t VowelReach = 15;
-constexpr std::string_view Directions = "N S E W NW SW NE SE NORTH SOUTH EAST WEST ";
 
 // Sorts behind every letter.
 constexpr char BoxMark = '|';
@@ -51,7 +51,7 @@ std::string TakeHouseNumber(std::string& line) {
 }
 
 void ReduceToConsonants(std::string& street) {
-    if (Contains(Directions, Concat(FirstWord(street), ' ')))
+    if (Contains(StreetDirections, Concat(FirstWord(street), ' ')))
         RemoveFirstWord(street);
     for (std::size_t i = 1; i < std::min(street.size(), VowelReach); ++i) {
         if (Contains("AEIOU", street[i]))

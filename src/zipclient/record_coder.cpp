@@ -5,6 +5,7 @@
 #include "console/text.h"
 #include "console/video.h"
 #include "datastore/field_values.h"
+#include "fields/layout_fields.h"
 #include "resident/zip4_engine.h"
 #include "zipclient/address_repair.h"
 
@@ -67,10 +68,8 @@ std::string_view RoleText(const AddressRoles::Role& role) {
 }
 
 void StoreRoleText(const AddressRoles::Role& role, std::string_view text) {
-    if (!role)
-        return;
-    const Bytes field = RecordBuffer.Slice(role->offset, role->width);
-    std::ranges::fill(field.subspan(text.copy(field.data(), field.size())), ' ');
+    if (role)
+        StoreFieldBytes(*role, text, ' ', RecordBuffer);
 }
 
 bool CanCodeRecords() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/text.h"
+#include "datastore/record.h"
 #include "dialogue/masks.h"
 
 namespace lettrova::layoutdef {
@@ -31,7 +32,7 @@ protected:
     }
 
     const ScopedValue<MaskTableRecord> masks{MaskTable};
-    PainterGrid grid{78, 22, NativePrefixLength(false)};
+    PainterGrid grid{78, 22, PrefixLength(false)};
 };
 
 TEST_F(Grid, BecomesARingWithRunningOffsets) {
@@ -50,7 +51,7 @@ TEST_F(Grid, BecomesARingWithRunningOffsets) {
     EXPECT_EQ(ring[3].mask, NoMask);
     EXPECT_EQ(ring[3].tableOrFormat, 7);
 
-    PainterGrid stamped(78, 22, NativePrefixLength(true));
+    PainterGrid stamped(78, 22, PrefixLength(true));
     LayFieldsIntoGrid(ring, stamped);
     EXPECT_THAT(Ring(stamped),
                 ElementsAre("''", "6:9@11", "'Kind: '", "16:24@20", "''", "17:8@24"));

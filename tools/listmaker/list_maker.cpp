@@ -20,7 +20,6 @@ namespace {
 
 constexpr int LeftMargin = 2;
 constexpr int FirstRow = 2;
-constexpr int NoDefinition = -1;
 
 void Expect(bool condition, const std::string& complaint) {
     if (!condition)
@@ -117,7 +116,7 @@ Screen MakeLayout(const ListPlan& plan) {
         layout.fields.insert(layout.fields.end(), {prompt, field});
         length += field.StoredWidth();
         row = field.row;
-        if (field.type == FieldType::Numeric || field.type == FieldType::Calculated)
+        if (IsAmountType(field.type))
             window.lastVariable = window.lastVariable == 'Z' ? 'a' : window.lastVariable + 1;
     }
     Expect(!layout.fields.empty() && length <= MaxRecordLength, "too few fields, or too many");
@@ -155,7 +154,7 @@ IndexPartDef DefinePart(const ListPlan& plan, const IndexPartPlan& part) {
 // ZIP and carrier route make the ZIP index, or with a walking sequence the walking index.
 void MarkPostalIndex(IndexParts& parts, Byte number) {
     const auto type = [&parts](int i) {
-        return parts[i].field != 0 ? ListLayout.GetField(parts[i].field).type : FieldType::None;
+        return parts[i].IsUsed() ? ListLayout.GetField(parts[i].field).type : FieldType::None;
     };
     if (!IsZipType(type(0)))
         return;

@@ -9,6 +9,7 @@
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/list_pass.h"
+#include "dialogue/field_types.h"
 #include "dialogue/message.h"
 #include "dialogue/pick_list.h"
 #include "dialogue/progress.h"
@@ -146,12 +147,11 @@ void TranslateSelected() {
 }
 
 void ConvertDates() {
-    constexpr std::size_t DateLength = 6;
     constexpr int MonthLength = 2;
     if (!AskForSelection())
         return;
     RunFieldTool("Convert Dates", [](const FieldDescriptor& field, std::string& text) {
-        if (field.type == FieldType::Date && text.size() == DateLength)
+        if (field.type == FieldType::Date && text.size() == DateWidth)
             std::rotate(text.begin(), text.end() - MonthLength, text.end());
     });
 }
