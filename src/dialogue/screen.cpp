@@ -52,6 +52,14 @@ std::optional<FieldNumber> Screen::FindField(FieldType type) const {
     return std::nullopt;
 }
 
+Point FieldPosition(const FieldDescriptor& field) {
+    return TextWindow.ToScreen({field.column, field.row});
+}
+
+void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill) {
+    WriteVideoText(FieldPosition(field), colours, PadRight("", width, fill));
+}
+
 void PaintScreen(Screen& screen) {
     SetCursorShape(CursorShape::Hidden);
     StoredColours& text = screen.window.textColours;
@@ -63,7 +71,7 @@ void PaintScreen(Screen& screen) {
     }
 
     for (const FieldDescriptor& field : screen.fields) {
-        const Point at = TextWindow.ToScreen({field.column, field.row});
+        const Point at = FieldPosition(field);
         if (field.kind == FieldKind::Prompt)
             WriteVideoText(at, text, field.text);
         else

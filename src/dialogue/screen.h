@@ -64,6 +64,12 @@ int CountScreens(const ScreenFiles& files);
 inline constexpr int NewScreen = -1;
 int SaveScreen(Screen& screen, int number, const ScreenFiles& files);
 
+// Where a field of the current window begins on the screen.
+Point FieldPosition(const FieldDescriptor& field);
+
+// Covers the first `width` cells of such a field.
+void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill = ' ');
+
 // Draws the prompts and blank input areas into the open window.
 void PaintScreen(Screen& screen);
 

@@ -102,7 +102,7 @@ void ShowField(const FieldDescriptor& field) {
     const std::string text =
         Editor.passwordEntry ? std::string(field.width, '*')
                              : InsertMaskLiterals(field.mask, PadRight(field.text, field.width));
-    const Point at = TextWindow.ToScreen({field.column, field.row});
+    const Point at = FieldPosition(field);
     if (field.type == FieldType::Lookup) {
         WriteVideoText(at, {colours.Foreground(), LightGrey}, text);
         SetVideoColours({at.column, at.row, LookupNumberWidth, 1}, colours);
@@ -205,6 +205,16 @@ std::string PromptTextAnyKey(const TextPrompt& prompt) {
 std::optional<std::string> PromptText(const TextPrompt& prompt) {
     std::string answer = PromptTextAnyKey(prompt);
     return EditEndKey == Key::F10 ? std::nullopt : std::optional(std::move(answer));
+}
+
+std::optional<bool> PromptYesNo(std::string_view question, std::string_view helpName,
+                                bool offered) {
+    const std::optional<std::string> answer = PromptText({.prompt = question,
+                                                          .width = 1,
+                                                          .defaultText = offered ? "Y" : "N",
+                                                          .fieldClass = FieldClass::Flag,
+                                                          .helpName = helpName});
+    return answer ? std::optional(UpperCaseAscii(*answer) == "Y") : std::nullopt;
 }
 
 }  // namespace lettrova

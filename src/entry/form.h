@@ -18,8 +18,13 @@ void ShowFields(const Screen& screen);
 
 FieldNumber FirstInputField(const Screen& screen, SkippedFields skipped = SkippedFields::PassOver);
 
-// The field that a key leads to. Ctrl-PgUp and Ctrl-PgDn instead move the record's values up or
-// down the field's column.
+// These keys move RecordBuffer's values up or down a column of fields, so a screen that is not
+// editing the record keeps them from NextFieldByKey.
+constexpr bool ShiftsValues(Key key) {
+    return key == Key::CtrlPgUp || key == Key::CtrlPgDn;
+}
+
+// The field that a key leads to; `from` after a key that ShiftsValues.
 FieldNumber NextFieldByKey(Key key, const Screen& screen, FieldNumber from,
                            SkippedFields skipped = SkippedFields::PassOver);
 
@@ -46,5 +51,9 @@ std::optional<std::string> PromptText(const TextPrompt& prompt);
 
 // The same, for callers that take the text however the prompt was left; EditEndKey tells how.
 std::string PromptTextAnyKey(const TextPrompt& prompt);
+
+// A one-letter question on the bottom row. Nothing for F10.
+std::optional<bool> PromptYesNo(std::string_view question, std::string_view helpName,
+                                bool offered = true);
 
 }  // namespace lettrova

@@ -79,7 +79,7 @@ void ListInfoWindow::TakeFileFields() {
 void ListInfoWindow::LockInfoField(FieldNumber number, bool locked) {
     screen_.GetField(number).skipped = locked;
     const FieldDescriptor& caption = screen_.GetField(screen_.Previous(number));
-    const Point at = TextWindow.ToScreen({caption.column, caption.row});
+    const Point at = FieldPosition(caption);
     SetVideoColours({at.column, at.row, Length(caption.text), 1},
                     {locked ? LightGrey : LightCyan, Blue});
 }

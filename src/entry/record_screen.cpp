@@ -63,16 +63,16 @@ void ClearEnterableSkipMarks() {
         field.skipped = field.skipped && field.IsInput() && IsGeneratedField(field);
 }
 
-void FillField(const FieldDescriptor& field, char fill, Attribute colours) {
+void CoverField(const FieldDescriptor& field, char fill, Attribute colours) {
     const int width = field.type == FieldType::Lookup
                           ? LookupNumberWidth
                           : field.width + CountMaskLiterals(field.mask, field.width);
-    WriteVideoText(TextWindow.ToScreen({field.column, field.row}), colours,
-                   std::string(width, fill));
+    FillField(field, width, colours, fill);
 }
 
 void ShowSkipMark(const FieldDescriptor& field) {
-    FillField(field, Glyph(U'█'), field.skipped ? Attribute{Yellow, Black} : Attribute{Cyan, Cyan});
+    CoverField(field, Glyph(U'█'),
+               field.skipped ? Attribute{Yellow, Black} : Attribute{Cyan, Cyan});
 }
 
 // Goes on past generated fields, whose marks are not the operator's to change.
@@ -99,7 +99,7 @@ FieldNumber ApplySkipKey(Key key, FieldNumber number) {
     }
     ShowSkipMark(field);
 
-    if (key == Key::F1 || key == Key::CtrlPgUp || key == Key::CtrlPgDn)
+    if (key == Key::F1 || ShiftsValues(key))
         return number;
     const bool backward = key == Key::Up || key == Key::Left || key == Key::PgUp || key == Key::End;
     return PastGeneratedFields(NextFieldByKey(key, ListLayout, number, SkippedFields::Include),
@@ -169,8 +169,8 @@ void SelectFieldsToSkip() {
                                              Direction::Forward);
     do {
         const FieldDescriptor& field = ListLayout.GetField(number);
-        FillField(field, field.skipped ? Glyph(U'░') : ' ',
-                  {field.skipped ? Yellow : Black, Black});
+        CoverField(field, field.skipped ? Glyph(U'░') : ' ',
+                   {field.skipped ? Yellow : Black, Black});
         EditEndKey = WaitForKey();
         number = ApplySkipKey(EditEndKey, number);
     } while (EditEndKey != Key::F2 && EditEndKey != Key::F10);

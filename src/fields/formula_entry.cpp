@@ -36,7 +36,7 @@ void PaintVariableLetters(Screen& layout) {
     const FieldNumbers variables = VariableFields(layout);
     for (int place = 0; place < std::ssize(variables) && place < MaxVariables; ++place) {
         const FieldDescriptor& field = layout.GetField(variables[place]);
-        WriteVideoText(TextWindow.ToScreen({field.column, field.row}),
+        WriteVideoText(FieldPosition(field),
                        {field.type == FieldType::Calculated ? Black : White, Cyan},
                        PadRight(Concat(VariableLetter(place)), field.width));
     }

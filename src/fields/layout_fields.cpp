@@ -57,13 +57,8 @@ int DisplayWidth(const FieldDescriptor& field) {
 }
 
 Area FieldArea(const FieldDescriptor& field) {
-    const Point at = TextWindow.ToScreen({field.column, field.row});
+    const Point at = FieldPosition(field);
     return {at.column, at.row, DisplayWidth(field), 1};
-}
-
-void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill) {
-    WriteVideoText(TextWindow.ToScreen({field.column, field.row}), colours,
-                   PadRight("", width, fill));
 }
 
 void PaintLayoutUnderHeading(Screen& layout, std::string_view heading) {

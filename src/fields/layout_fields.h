@@ -38,9 +38,8 @@ constexpr bool TakesMask(FieldType type) {
 // The cells that a field covers, its mask's literals included.
 int DisplayWidth(const FieldDescriptor& field);
 
-// These count from the corner of the current window.
+// On the screen, for a field of the current window.
 Area FieldArea(const FieldDescriptor& field);
-void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill = ' ');
 
 // Clears the current window and paints the layout, under a heading on the top row of the screen.
 void PaintLayoutUnderHeading(Screen& layout, std::string_view heading);

@@ -12,6 +12,7 @@
 #include "dialogue/lettered_page.h"
 #include "dialogue/screen.h"
 #include "dialogue/window.h"
+#include "entry/directory_search.h"
 #include "entry/form.h"
 #include "platform/files.h"
 #include "texts/layoutdef.h"
@@ -59,7 +60,7 @@ public:
             SetHelpContext(helpContext);
             const ChoiceCode choice = RunKeyBar(Menu::Directory);
             if (choice == ChoiceCode::F8)
-                Search();
+                SearchPage(page_, [this](std::string_view name) { return Find(name); });
             else if (choice > ChoiceCode::F10)
                 page_.Move(choice);
             else
@@ -68,17 +69,12 @@ public:
     }
 
 private:
-    void Search() {
-        const std::optional<std::string> sought = PromptText(
-            {.prompt = "Enter Description", .width = NameWidth, .helpName = "SEARCH DIRECTORY"});
-        if (!sought)
-            return;
-        ShowPrompt("Searching");
+    std::optional<int> Find(std::string_view name) const {
         for (int entry = 1; entry <= page_.Count(); ++entry) {
-            if (DirectoryNameMatches(names_[entry - 1], *sought))
-                return page_.Reveal(entry);
+            if (DirectoryNameMatches(names_[entry - 1], name))
+                return entry;
         }
-        ErrorBeep();
+        return std::nullopt;
     }
 
     Attribute ColoursOf(int number) const {

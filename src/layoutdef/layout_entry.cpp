@@ -25,13 +25,7 @@ namespace lettrova::layoutdef {
 namespace {
 
 std::optional<bool> AskDateStamp(bool offered) {
-    const std::optional<std::string> answer =
-        PromptText({.prompt = "Include Date/Time Stamp in Layout",
-                    .width = 1,
-                    .defaultText = offered ? "Y" : "N",
-                    .fieldClass = FieldClass::Flag,
-                    .helpName = "DATE STAMP"});
-    return answer ? std::optional(UpperCaseAscii(*answer) == "Y") : std::nullopt;
+    return PromptYesNo("Include Date/Time Stamp in Layout", "DATE STAMP", offered);
 }
 
 // A drawing that cannot be used goes back to the painter, so that the work on it is not lost.

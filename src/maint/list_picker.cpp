@@ -14,6 +14,7 @@
 #include "dialogue/help.h"
 #include "dialogue/message.h"
 #include "dialogue/script_answers.h"
+#include "entry/directory_search.h"
 #include "entry/form.h"
 #include "maint/layout_description.h"
 #include "maint/list_layouts.h"
@@ -101,7 +102,7 @@ ListPicker::Outcome ListPicker::Run(MenuId keyBar) {
                 else if (AskYesNo(Message::ListHasNoLayout) && Select())
                     return Outcome::Selected;
                 break;
-            case ChoiceCode::F8: Search(); break;
+            case ChoiceCode::F8: SearchPage(page_, SearchDirectory); break;
             case ChoiceCode::F10: return Outcome::Cancelled;
             default: Move(choice); break;
         }
@@ -139,18 +140,6 @@ bool ListPicker::Select() {
         return false;
     MakeCurrent(page_.Current());
     return true;
-}
-
-void ListPicker::Search() {
-    const std::optional<std::string> sought = PromptText(
-        {.prompt = "Enter Description", .width = DescriptionWidth, .helpName = "SEARCH DIRECTORY"});
-    if (!sought)
-        return;
-    ShowPrompt("Searching");
-    if (const std::optional<int> found = SearchDirectory(*sought))
-        page_.Reveal(*found);
-    else
-        ErrorBeep();
 }
 
 void ListPicker::Move(ChoiceCode choice) {

@@ -29,7 +29,6 @@ public:
 private:
     void DrawPickerRows() const;
     bool Select();
-    void Search();
     void Move(ChoiceCode choice);
     void RunLayoutCommand(ChoiceCode choice);
     void ChangeHeader();
@@ -39,8 +38,8 @@ private:
     LetteredPage page_;
 };
 
-// Lets the operator choose the current list, or a running script by its CHANGE value. CurrentList is
-// the current list's entry afterwards.
+// Lets the operator choose the current list, or a running script by its CHANGE value. CurrentList
+// is the current list's entry afterwards.
 void RunListPicker();
 
 // The first list with that description; see DirectoryNameMatches.

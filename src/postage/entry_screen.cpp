@@ -89,8 +89,7 @@ Key EntryScreen::WaitOnPicker(const Picker& picker) {
 }
 
 void EntryScreen::Move(Key key) {
-    // On a list's record these two move values about; there is no record here.
-    if (key != Key::CtrlPgUp && key != Key::CtrlPgDn)
+    if (!ShiftsValues(key))
         current_ = NextFieldByKey(key, screen_, current_);
 }
 

@@ -64,14 +64,10 @@ std::int32_t AskRepeatCount() {
     if (count == 1)
         return 1;
 
-    const std::optional<std::string> answer = PromptText({.prompt = "Use Repeats? (Y or N) ",
-                                                          .width = 1,
-                                                          .defaultText = "Y",
-                                                          .fieldClass = FieldClass::Flag,
-                                                          .helpName = "REPEATS"});
+    const std::optional<bool> answer = PromptYesNo("Use Repeats? (Y or N) ", "REPEATS");
     if (!answer)
         return 0;
-    return answer == "Y" ? count : 1;
+    return *answer ? count : 1;
 }
 
 void ChooseRepeatItem() {

@@ -32,7 +32,7 @@ WindowRecord EditorWindow(const Screen& layout) {
 
 void MarkField(const FieldDescriptor& field, Attribute colours) {
     const int width = field.StoredWidth() + CountMaskLiterals(field.mask, field.StoredWidth());
-    WriteVideoText(TextWindow.ToScreen({field.column, field.row}), colours, BlankString(width));
+    FillField(field, width, colours);
 }
 
 std::optional<Operator> ChooseOperator() {
@@ -103,8 +103,7 @@ private:
         if (multi_)
             TwoToneBeep();
         multi_ = false;
-        // These two would move the values of the current record.
-        if (key != Key::CtrlPgUp && key != Key::CtrlPgDn)
+        if (!ShiftsValues(key))
             current_ = NextFieldByKey(key, layout_, current_, SkippedFields::Include);
     }
 

@@ -9,6 +9,7 @@
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "dialogue/message.h"
+#include "entry/directory_search.h"
 #include "entry/form.h"
 #include "select/editor_prompts.h"
 #include "select/set_summary.h"
@@ -200,15 +201,7 @@ void SetDirectory::View() const {
 }
 
 void SetDirectory::Search() {
-    const std::optional<std::string> sought = PromptText(
-        {.prompt = "Enter Description", .width = MaxSetNameLength, .helpName = "SEARCH DIRECTORY"});
-    if (!sought)
-        return;
-    ShowPrompt("Searching");
-    if (const std::optional<int> found = SearchSets(sets_, *sought))
-        page_.Reveal(*found);
-    else
-        ErrorBeep();
+    SearchPage(page_, [this](std::string_view name) { return SearchSets(sets_, name); });
 }
 
 }  // namespace lettrova

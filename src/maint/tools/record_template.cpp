@@ -100,8 +100,7 @@ RecordTemplate EnterTemplate(const TemplateScreen& look) {
             return values;
         if (key == Key::F10 && AskYesNo(Message::AbandonChanges))
             break;
-        // The Ctrl keys would shift the values of RecordBuffer.
-        if (key != Key::F10 && key != Key::CtrlPgUp && key != Key::CtrlPgDn)
+        if (key != Key::F10 && !ShiftsValues(key))
             number = NextFieldByKey(key, form, number);
     }
     return {};

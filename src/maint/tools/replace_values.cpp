@@ -6,6 +6,7 @@
 #include "dialogue/message.h"
 #include "dialogue/progress.h"
 #include "dialogue/window.h"
+#include "entry/form.h"
 #include "entry/record_screen.h"
 #include "maint/tools/record_template.h"
 #include "maint/tools/tool_run.h"

@@ -77,12 +77,6 @@ bool IndexesCanBeTrusted() {
     return !IndexesAreStale();
 }
 
-std::optional<bool> PromptYesNo(std::string_view question, std::string_view helpName) {
-    const std::optional<std::string> answer =
-        PromptText({question, 1, "Y", FieldClass::Flag, helpName});
-    return answer ? std::optional(UpperCaseAscii(*answer) == "Y") : std::nullopt;
-}
-
 int ChooseIndex(std::string_view title, int leastWidth) {
     std::vector<std::string> names = BuildIndexCaptions(ListLayout, MaxKeyLength);
     names.erase(names.begin());  // the order of the record numbers

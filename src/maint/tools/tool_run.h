@@ -45,9 +45,6 @@ bool HideInRun(bool hide);
 // telling the operator and stopping a script, when it may be.
 [[nodiscard]] bool IndexesCanBeTrusted();
 
-// A one-letter question on the bottom row, with Y offered. Nothing for F10.
-std::optional<bool> PromptYesNo(std::string_view question, std::string_view helpName);
-
 // The slot of an index that the operator chooses; 0 for none.
 int ChooseIndex(std::string_view title, int leastWidth);
 
