@@ -9,17 +9,18 @@ namespace {
 // The options menu of the maintenance program, line by line.
 constexpr std::string_view Options = "X REINDEX X X X X FIND/REPLACE X X X X X X X X X GLOBAL";
 constexpr int ReindexOption = 2;
-constexpr int DuplicatesOption = 16;
+constexpr int GlobalToolsOption = 16;
 
 void QueueDuplicateRemoval(const DoLine& line) {
     constexpr int RemoveAutomatically = 1;
-    const auto yesOrNo = [](bool yes) { return yes ? 2 : 1; };
+    enum { NoPriority = 1, BySelection };
+    enum { Hide = 1, Code };
 
     const std::string index = line.Value("AUTODUPE", "0");
     Batch.select = line.Value("PRIORITY", "0");
     Batch.value = line.Value("CODE", "N");
-    Queue(DuplicatesOption, RemoveAutomatically, index == "0" ? 1 : index.front() - '0',
-          yesOrNo(Batch.select != "0"), yesOrNo(Batch.value != "N"));
+    Queue(GlobalToolsOption, RemoveAutomatically, index == "0" ? 1 : index.front() - '0',
+          Batch.select == "0" ? NoPriority : BySelection, Batch.value == "N" ? Hide : Code);
 }
 
 void QueueTool(const DoLine& line) {

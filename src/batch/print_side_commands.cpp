@@ -68,17 +68,18 @@ void QueuePostalData(const DoLine& line) {
 }
 
 void QueueLabels(const DoLine& line) {
+    constexpr int WithoutPresort = 1;  // the lines of the three mail classes follow
     const std::string& presort = Batch.printJob.presort = line.Value("PRESORT");
     Queue(ChoiceCode::F4);
 
     if (presort.empty()) {
-        Queue(1);
+        Queue(WithoutPresort);
         Batch.itemValue = line.Value("LABELS", "0");
         Batch.printJob.labelsFromZero |= Batch.itemValue == "0";
         if (HelpContext != "MAIN")
             ChoiceQueue = {static_cast<std::uint8_t>(ChoiceCode::F3)};
     } else if (Contains("123", presort.front())) {
-        Queue(presort.front() - '0' + 1);
+        Queue(WithoutPresort + presort.front() - '0');
         const int dash = FindTextFrom("-", presort);
         QueueIfFound(dash == 0 ? 1
                                : WordHolding(SliceText(presort, dash + 1),

@@ -37,12 +37,17 @@ public:
     HeadTable() { Require(ReadTextLines(HeadTableName, lines_), HeadTableName); }
 
     std::string Value(int parameter, int head) const {
-        return Line(2 + (parameter - 1) * 4 + head);
+        return Line(FirstParameterLine + (parameter - 1) * Heads + head);
     }
-    int ControlPort() const { return ParseNumber(Line(50)); }
-    bool RaisesControlLines() const { return Line(51).starts_with('Y'); }
+    int ControlPort() const { return ParseNumber(Line(ControlPortLine)); }
+    bool RaisesControlLines() const { return Line(RaiseLinesLine).starts_with('Y'); }
 
 private:
+    static constexpr int Heads = std::tuple_size_v<InkJetHeads>;
+    static constexpr int FirstParameterLine = 2;
+    static constexpr int ControlPortLine = 50;
+    static constexpr int RaiseLinesLine = 51;
+
     std::string Line(int number) const {
         return number <= std::ssize(lines_) ? SliceText(lines_[number - 1], 1, 4) : "";
     }

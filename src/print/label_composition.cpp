@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view Closing = "\x10\"#)+,-./:;\\]}\xB0";
 constexpr std::string_view Opening = "\x10#(+-/[\\{\xB0";
 
+// What a barrier becomes for the devices that take it as a character.
+constexpr char BarrierMark = '\x1F';
+
 class LabelComposer {
 public:
     LabelComposer(Rows& rows, std::span<const FieldDescriptor> items, const LabelPlace& place)
@@ -69,7 +72,7 @@ private:
             barrier_ = place_.base + Item().column;
             barrierRow_ = Item().row;
         }
-        std::ranges::replace(literal, Steering::Barrier, place_.barrierIsMark ? '\x1F' : ' ');
+        std::ranges::replace(literal, Steering::Barrier, place_.barrierIsMark ? BarrierMark : ' ');
     }
 
     void Place(std::string_view value) {
