@@ -5,7 +5,7 @@
 
 #include "datastore/open_list.h"
 #include "listmaker/list_check.h"
-#include "support/program_run.h"
+#include "support/maintenance_test.h"
 
 namespace lettrova::test {
 namespace {
@@ -14,7 +14,7 @@ using namespace listmaker;
 using testing::Contains;
 using testing::ElementsAre;
 
-class Records : public testing::Test {
+class Records : public MaintenanceTest {
 protected:
     static ListPlan Plan(ListKind kind = ListKind::DateStamped) {
         using enum FieldType;
@@ -31,26 +31,15 @@ protected:
                             {"Bell", "Missoula", "MT", "59801"}}};
     }
 
-    Terminal& Start(const ListPlan& plan = Plan()) {
-        MakeList(plan);
-        terminal.emplace(home, "qz-maint").WaitFor("F2Add");
-        return *terminal;
-    }
-
     std::vector<Row> Leave() {
-        terminal->WaitFor("F2Add");
-        terminal->Send("{F10}");
-        EXPECT_EQ(terminal->WaitForExit(), 0);
+        MaintenanceTest::Leave();
         EXPECT_EQ(FindListFault(), "");
         return ReadRows();
     }
-
-    TestHome home;
-    std::optional<Terminal> terminal;
 };
 
 TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
-    Terminal& screen = Start();
+    Terminal& screen = Start(Plan());
     screen.Send("{Alt-C}{F2}mcKay o'Neil{Enter}{Enter}{Enter}05602{Enter}", "Montpelier");
     screen.Send("122596{Enter}", "Save Menu");
     screen.Send("a{Shift-F1}Dunn{Enter}Tory{Enter}ny{Enter}12180{F2}", "City For 12180 is Troy NY");
@@ -64,7 +53,7 @@ TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
 }
 
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
-    Terminal& screen = Start();
+    Terminal& screen = Start(Plan());
     screen.Send("{F2}Cole{Enter}{F4}{F2}Dale{Enter}{F3}{F7}{Enter}{F3}{Enter}{F3}{Enter}a",
                 "does not take");
     screen.Send("{F2}Eden{Enter}{Enter}MT{Enter}59801{F2}{F10}{Alt-V}", "Abandon it?");
@@ -76,7 +65,7 @@ TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
 }
 
 TEST_F(Records, AreFoundAndSteppedThroughInIndexOrder) {
-    Terminal& screen = Start();
+    Terminal& screen = Start(Plan());
     screen.Send("{F4}9{Enter}", "Record numbers run from 1 to");
     screen.Send("{Enter}{Down}{Down}mozz  53703{Enter}", "Madison");
     screen.Send("{F4}{Up}nobody{Enter}", "Add a new record?");
@@ -92,7 +81,7 @@ TEST_F(Records, AreFoundAndSteppedThroughInIndexOrder) {
 }
 
 TEST_F(Records, AHiddenRecordGetsNoKeysWhateverIsDoneToIt) {
-    Terminal& screen = Start();
+    Terminal& screen = Start(Plan());
     screen.Send("{Alt-H}{Alt-F7}{F3}X{F2}", "XBell");
     EXPECT_EQ(screen.Row(2).find("Hid"), 74U);
     screen.Send("{Home}{Alt-F7}{F3}Y{F2}{F7}a{Alt-H}{End}", "Madison");
@@ -138,7 +127,7 @@ TEST_F(Records, AKeyThatLeadsPastTheEndOfTheFileIsReported) {
 }
 
 TEST_F(Records, ASaveOutlivesAKillAndTheNextStartWarns) {
-    Start().Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
+    Start(Plan()).Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
     terminal->Kill(SIGKILL);
     terminal->WaitForExit();
     EXPECT_EQ(ReadRows().back().front(), "Kept");
@@ -150,7 +139,7 @@ TEST_F(Records, ASaveOutlivesAKillAndTheNextStartWarns) {
 }
 
 TEST_F(Records, AHangUpClosesTheListProperly) {
-    Start().Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
+    Start(Plan()).Send("{Alt-V}{F2}Kept{F2}Lost", "Lost");
     terminal->Kill(SIGHUP);
     EXPECT_EQ(terminal->WaitForExit(), 1);
     EXPECT_EQ(FindListFault(), "");

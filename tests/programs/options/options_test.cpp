@@ -11,7 +11,7 @@
 #include "datastore/list_directory.h"
 #include "listmaker/list_check.h"
 #include "platform/scope.h"
-#include "support/program_run.h"
+#include "support/maintenance_test.h"
 
 namespace lettrova::test {
 namespace {
@@ -21,12 +21,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Options : public testing::Test {
+class Options : public MaintenanceTest {
 protected:
-    void Start(const ListPlan& plan) {
-        MakeList(plan);
-        terminal.emplace(home, "qz-maint").WaitFor("F8Options");
-    }
     void Send(std::string_view keys, std::string_view awaited) { terminal->Send(keys, awaited); }
     void Leave(std::string_view keys = {}) {
         terminal->Send(Concat(keys, "{F10}"));
@@ -55,9 +51,6 @@ protected:
     void StartWithModem(const std::string& phone) {
         Start({.fields = {{"Phone", FieldType::Phone}}, .records = {{phone}}});
     }
-
-    TestHome home;
-    std::optional<Terminal> terminal;
 };
 
 TEST_F(Options, BrowsingByNumberPagesScrollsAndChooses) {

@@ -8,7 +8,7 @@
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "listmaker/list_maker.h"
-#include "support/program_run.h"
+#include "support/maintenance_test.h"
 #include "support/serial_cable.h"
 
 namespace lettrova::test {
@@ -17,7 +17,7 @@ namespace {
 using namespace listmaker;
 using testing::HasSubstr;
 
-class Printing : public testing::Test {
+class Printing : public MaintenanceTest {
 protected:
     Printing() {
         using enum FieldType;
@@ -42,19 +42,6 @@ protected:
     void UsePrinter(int record, std::string_view port) {
         home.Set("printers", "slot1", Concat(record, ' ', port));
     }
-
-    Terminal& Start() {
-        terminal.emplace(home, "qz-maint").WaitFor("Lee^Ann");
-        return *terminal;
-    }
-    void Leave() {
-        terminal->WaitUntilIdle();
-        terminal->Send("{F10}");
-        EXPECT_EQ(terminal->WaitForExit(), 0);
-    }
-
-    TestHome home;
-    std::optional<Terminal> terminal;
 };
 
 TEST_F(Printing, AListWithoutDefinitionsGetsStandardOnes) {

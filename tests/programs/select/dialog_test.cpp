@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "listmaker/list_maker.h"
-#include "support/program_run.h"
+#include "support/maintenance_test.h"
 
 namespace lettrova::test {
 namespace {
@@ -13,24 +13,23 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-class SelectionDialog : public testing::Test {
+class SelectionDialog : public MaintenanceTest {
 protected:
     SelectionDialog() {
-        listmaker::MakeList({.fields = {{"Name", FieldType::Text, 12},
-                                        {"State", FieldType::State},
-                                        {"Dues", FieldType::Numeric, 6},
-                                        {"Joined", FieldType::Date},
-                                        {.caption = "Kind",
-                                         .type = FieldType::Lookup,
-                                         .width = 12,
-                                         .tableOrFormat = 1,
-                                         .entries = {"Plain", "Life"}}},
-                             .records = {{"Ames", "VT", "40.00", "123195", "1"},
-                                         {"Bell", "NY", "14", "021596", "1"},
-                                         {"Cole", "OH", "5", "010190", "1"},
-                                         {"Dunn", "VT", "5", "010190", "2"},
-                                         {"Earl", "ME", "5", "010190", "1"}}});
-        terminal.emplace(home, "qz-maint").WaitFor("Earl");
+        Start({.fields = {{"Name", FieldType::Text, 12},
+                          {"State", FieldType::State},
+                          {"Dues", FieldType::Numeric, 6},
+                          {"Joined", FieldType::Date},
+                          {.caption = "Kind",
+                           .type = FieldType::Lookup,
+                           .width = 12,
+                           .tableOrFormat = 1,
+                           .entries = {"Plain", "Life"}}},
+               .records = {{"Ames", "VT", "40.00", "123195", "1"},
+                           {"Bell", "NY", "14", "021596", "1"},
+                           {"Cole", "OH", "5", "010190", "1"},
+                           {"Dunn", "VT", "5", "010190", "2"},
+                           {"Earl", "ME", "5", "010190", "1"}}});
     }
 
     // From the choice of AND or OR back to the directory.
@@ -49,9 +48,6 @@ protected:
         terminal->WaitUntilIdle();
         EXPECT_TRUE(terminal->Shows(std::string("Name: ") + std::rbegin(names)[0]));
     }
-
-    TestHome home;
-    std::optional<Terminal> terminal;
 };
 
 TEST_F(SelectionDialog, CriteriaAreTypedListedDeletedAndUsedUnsaved) {

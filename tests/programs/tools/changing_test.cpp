@@ -163,7 +163,7 @@ TEST_F(Tools, WalkingSequencesAreRenumberedInEitherOrder) {
     Leave();
     EXPECT_EQ(Column(2), (Texts{"3.00", "0.00", "1.00", "1.00", "8.00", "2.00"}));
 
-    Restart();
+    Start();
     Run({"{F8}ncb"});
     Leave();
     EXPECT_EQ(Column(2), (Texts{"1.00", "2.00", "3.00", "1.00", "8.00", "1.00"}));
@@ -230,7 +230,7 @@ TEST_P(ToolMix, LeavesIndexesAndCountsTrueAfterEveryTool) {
     listmaker::MakeList(RandomList());
     for (int step = 0; step < 60 && !HasFailure(); ++step) {
         SCOPED_TRACE(step);
-        Restart();
+        Start();
         RunSomeTool();
         Leave();
     }

@@ -81,7 +81,7 @@ TEST_F(Duplicates, TheSelectedStaysAndOtherwiseTheOneChangedLast) {
     }
     CloseListFiles();
 
-    Restart();
+    Start();
     Type({"{Alt-D}aaa{F10}"});
     SelectByFirstField("=m1");
     Run({"{Alt-D}aaba"});

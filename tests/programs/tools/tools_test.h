@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "listmaker/list_check.h"
-#include "support/program_run.h"
+#include "support/maintenance_test.h"
 
 namespace lettrova::test {
 
@@ -17,15 +17,8 @@ using listmaker::ListPlan;
 using listmaker::Records;
 using Texts = std::vector<std::string>;
 
-class ToolsTest : public testing::Test {
+class ToolsTest : public MaintenanceTest {
 protected:
-    void Start(const ListPlan& plan) {
-        listmaker::MakeList(plan);
-        Restart();
-    }
-
-    void Restart() { terminal.emplace(home, "qz-maint").WaitFor("F8Options"); }
-
     // Each step is typed once the program has dealt with the one before.
     void Type(std::initializer_list<std::string> steps) {
         for (const std::string& keys : steps) {
@@ -42,9 +35,7 @@ protected:
     }
 
     void Leave() {
-        terminal->WaitFor("F8Options");
-        terminal->Send("{F10}");
-        EXPECT_EQ(terminal->WaitForExit(), 0);
+        MaintenanceTest::Leave();
         EXPECT_EQ(listmaker::FindListFault(), "");
     }
 
@@ -60,9 +51,6 @@ protected:
     void SelectByFirstField(const std::string& criterion) {
         Type({"{Alt-S}c" + criterion + "{Enter}{F2}", "n"});
     }
-
-    TestHome home;
-    std::optional<Terminal> terminal;
 };
 
 }  // namespace lettrova::test
