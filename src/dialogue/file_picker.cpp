@@ -4,8 +4,11 @@
 #include "console/file_names.h"
 #include "console/text.h"
 #include "console/video.h"
+#include "dialogue/message.h"
 #include "dialogue/pick_list.h"
+#include "dialogue/window.h"
 #include "platform/files.h"
+#include "texts/common.h"
 
 namespace lettrova {
 
@@ -94,6 +97,16 @@ PickResult PickFile(std::string& path, PickMode mode) {
         search =
             WholeDirectory(name == ParentDirectory ? AppendBackslash(ExpandPath(chosen)) : chosen);
     }
+}
+
+PickResult BrowseForFile(std::string& path) {
+    ShowPrompt("Reading & Sorting Directory - Please Wait");
+    const PickResult result = PickFile(path);
+    if (result == PickResult::BadPath)
+        ShowMessage(Message::CannotOpenFile, "INVALID PATH NAME");
+    else if (result == PickResult::NoFiles)
+        ShowMessage(Message::CannotOpenFile, "NO FILES FOUND");
+    return result;
 }
 
 }  // namespace lettrova

@@ -19,4 +19,7 @@ enum class PickResult { Chosen, BadPath, NoFiles, Cancelled };
 // `path` comes in as a directory or pattern and, when Chosen, goes out as the file.
 PickResult PickFile(std::string& path, PickMode mode = PickMode::Choose);
 
+// The same, telling the operator of the wait, and of a bad path or one without files.
+PickResult BrowseForFile(std::string& path);
+
 }  // namespace lettrova

@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, 6> PartItems{"Pound Rate",     "Pound Rat
                                                     "Piece Rate",     "Piece Rate  In-County",
                                                     "Foreign Pieces", "Commingled > 10% Limit"};
 
+constexpr int AdvertisingVariable = 1;  // a script's SET ADV
 constexpr std::string_view DefaultAdvertising = "50";
 
 class PeriodicalsEdition final : public Edition {
@@ -97,8 +98,8 @@ public:
     void DefaultsLoaded() override {
         std::string& percent = statement_.entries[Field::Advertising];
         if (BatchRunning)
-            percent =
-                MarkVariable(1).value_or(percent.empty() ? Concat(DefaultAdvertising) : percent);
+            percent = MarkVariable(AdvertisingVariable)
+                          .value_or(percent.empty() ? Concat(DefaultAdvertising) : percent);
     }
 
     std::string_view TemplateName() const override { return statement_.TemplateName(); }

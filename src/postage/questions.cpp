@@ -85,15 +85,11 @@ std::optional<std::string> AskFileToLoad(std::string_view prompt, std::string_vi
             return isKeyword || CheckFileExists(*name) ? name : std::nullopt;
         }
 
-        ShowPrompt("Reading & Sorting Directory - Please Wait");
-        switch (PickFile(*name)) {
-            case PickResult::Chosen: return name;
-            case PickResult::Cancelled: return std::nullopt;
-            case PickResult::BadPath:
-                ShowMessage(Message::CannotOpenFile, "INVALID PATH NAME");
-                break;
-            case PickResult::NoFiles: ShowMessage(Message::CannotOpenFile, "NO FILES FOUND"); break;
-        }
+        const PickResult result = BrowseForFile(*name);
+        if (result == PickResult::Chosen)
+            return name;
+        if (result == PickResult::Cancelled)
+            break;
     }
     return std::nullopt;
 }

@@ -73,7 +73,7 @@ public:
 
         definition_.window = kind_ == Label ? std::bit_cast<WindowRecord>(MakeLabelHeader())
                                             : std::bit_cast<WindowRecord>(MakeFormHeader());
-        definition_.window.firstFieldRecord = -1;
+        definition_.window.firstFieldRecord = NewScreen;
         if (!options_.empty()) {
             line_ = options_.begin()->second.line;
             Fail("no option " + options_.begin()->first);

@@ -213,15 +213,11 @@ void RunOnLine(const Port& port, Transfer transfer) {
 
 void SendFiles(Port& port) {
     RunOnLine(port, [&port] {
-        const std::optional<std::string> modifiedOnly =
-            PromptText({.prompt = "Send Modified Files Only",
-                        .width = 1,
-                        .defaultText = "Y",
-                        .fieldClass = FieldClass::Flag});
+        const std::optional<bool> modifiedOnly = PromptYesNo("Send Modified Files Only", {});
         if (!modifiedOnly)
             return;
         std::vector<FileInfo> files = FindFiles("*.*");
-        if (modifiedOnly == "Y")
+        if (*modifiedOnly)
             std::erase_if(files, [](const FileInfo& file) { return !file.archive; });
         if (files.empty())
             ShowMessage(Message::NothingToSend);

@@ -29,7 +29,7 @@ constexpr std::array<ReturnCodeText, 9> ReturnCodeTexts = {{
     {ZipResult::NonDeliverable, "Non Deliverable Addr"},
 }};
 
-constexpr std::array<std::string_view, 26> FootnoteTexts = {
+constexpr std::array<std::string_view, LettersInAlphabet> FootnoteTexts = {
     "ZIP Code Corrected",      // A
     "City/ST Corrected",       // B
     "Invalid City/ST/ZIP",     // C

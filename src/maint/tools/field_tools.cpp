@@ -66,14 +66,11 @@ std::optional<std::string> ChooseTranslationFile() {
                                .width = 50,
                                .defaultText = *name,
                                .helpName = "GLOBAL REPLACE"}))) {
-        ShowPrompt("Reading & Sorting Directory - Please Wait");
-        const PickResult result = PickFile(*name);
+        const PickResult result = BrowseForFile(*name);
         if (result == PickResult::Chosen)
             return name;
         if (result == PickResult::Cancelled)
             break;
-        ShowMessage(Message::CannotOpenFile,
-                    result == PickResult::BadPath ? "INVALID PATH NAME" : "NO FILES FOUND");
     }
     return std::nullopt;
 }
