@@ -374,6 +374,18 @@ void ClearIndicatorArea(Attribute colours) {
     WriteVideoText({ModeIndicators.column, StatusRow}, colours, BlankString(ModeIndicators.width));
 }
 
+FieldDescriptor TextField(Point inside, int width, Attribute colours, FieldClass fieldClass) {
+    FieldDescriptor field;
+    field.kind = FieldKind::Input;
+    field.type = FieldType::Text;
+    field.fieldClass = fieldClass;
+    field.width = static_cast<Byte>(width);
+    field.column = static_cast<Byte>(inside.column);
+    field.row = static_cast<Byte>(inside.row);
+    field.colours = colours;
+    return field;
+}
+
 Key EditField(FieldDescriptor& field, EditMode mode) {
     EditEndKey = FieldEditor(field, mode).Run();
     return EditEndKey;

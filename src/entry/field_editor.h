@@ -43,6 +43,11 @@ enum class EditMode {
     Record,  // a field of RecordBuffer, with the keys that copy, repeat, skip and look up
 };
 
+// An input field that belongs to no stored screen, at a place in the current window. In column 0 it
+// is edited wherever the cursor stands.
+FieldDescriptor TextField(Point inside, int width, Attribute colours,
+                          FieldClass fieldClass = FieldClass::Any);
+
 // Edits the field's text in place, in the current window, and returns EditEndKey.
 Key EditField(FieldDescriptor& field, EditMode mode = EditMode::Form);
 

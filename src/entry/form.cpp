@@ -187,14 +187,10 @@ std::string PromptTextAnyKey(const TextPrompt& prompt) {
     WriteVideoText({1, PromptRow}, TextWindow.colours, PadRight(question, ScreenColumns));
     MoveCursor({Length(question) + 1, 2});
 
-    FieldDescriptor field;
+    constexpr Point AtCursor{0, 0};
+    FieldDescriptor field = TextField(AtCursor, prompt.width, {Yellow, Black}, prompt.fieldClass);
     field.text = prompt.defaultText;
-    field.width = static_cast<Byte>(prompt.width);
-    field.kind = FieldKind::Input;
-    field.type = FieldType::Text;
-    field.fieldClass = prompt.fieldClass;
     field.mask = prompt.fieldClass == FieldClass::Date ? DateMask : NoMask;
-    field.colours = {Yellow, Black};
     field.repeat = prompt.width == 1;
 
     const ScopedValue exitAtEnds(Editor.fieldExitAtEnds, false);

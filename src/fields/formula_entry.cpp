@@ -89,15 +89,8 @@ void FormulaWindow::Open() {
 }
 
 Key FormulaWindow::Edit(std::string& formula) {
-    FieldDescriptor input;
+    FieldDescriptor input = TextField({CaptionWidth + 1, 1}, FormulaWidth, {LightCyan, Black});
     input.text = formula;
-    input.width = FormulaWidth;
-    input.type = FieldType::Text;
-    input.column = CaptionWidth + 1;
-    input.row = 1;
-    input.colours = {LightCyan, Black};
-    input.fieldClass = FieldClass::Any;
-    input.kind = FieldKind::Input;
 
     Key key = EditField(input);
     while (place_ == Place::Movable && (key == Key::Up || key == Key::Down)) {

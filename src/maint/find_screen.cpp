@@ -29,6 +29,7 @@ namespace {
 constexpr int EntryColumn = 16;
 constexpr int NumberWidth = 8;
 constexpr Area DiagramArea{20, 17, 60, 7};
+constexpr Attribute IdleColours{White, Green};
 
 // What is left to do when the window has closed.
 enum class Outcome { Nothing, AddRecord, Search, Replace, Duplicates };
@@ -57,14 +58,9 @@ public:
         for (int slot = 0; slot <= ListIndexCount(); ++slot) {
             WriteVideoText(TextWindow.ToScreen({1, slot + 1}), TextWindow.colours,
                            SliceText(captions.at(slot), 1, EntryColumn - 2));
-            FieldDescriptor& line = lines_.emplace_back();
-            line.kind = FieldKind::Input;
-            line.type = FieldType::Text;
-            line.fieldClass = slot == 0 ? FieldClass::Digits : FieldClass::Any;
-            line.width =
-                static_cast<Byte>(slot == 0 ? NumberWidth : ListIndexAt(slot).keys.TotalWidth());
-            line.column = EntryColumn;
-            line.row = static_cast<Byte>(slot + 1);
+            const int width = slot == 0 ? NumberWidth : ListIndexAt(slot).keys.TotalWidth();
+            lines_.push_back(TextField({EntryColumn, slot + 1}, width, IdleColours,
+                                       slot == 0 ? FieldClass::Digits : FieldClass::Any));
         }
     }
 
@@ -94,7 +90,7 @@ public:
 private:
     Key EditLine(int slot) {
         for (FieldDescriptor& line : lines_) {
-            line.colours = {White, Green};
+            line.colours = IdleColours;
             ShowField(line);
         }
         const ScopedVideoArea underDiagram(DiagramArea);

@@ -31,15 +31,7 @@ FieldDescriptor NumberPart(FieldDescriptor field) {
 }
 
 FieldDescriptor TextPart(const FieldDescriptor& field, int width) {
-    FieldDescriptor part;
-    part.kind = FieldKind::Input;
-    part.type = FieldType::Text;
-    part.fieldClass = FieldClass::Any;
-    part.width = static_cast<Byte>(width);
-    part.column = static_cast<Byte>(field.column + LookupNumberWidth);
-    part.row = field.row;
-    part.colours = {Black, LightGrey};
-    return part;
+    return TextField({field.column + LookupNumberWidth, field.row}, width, {Black, LightGrey});
 }
 
 void PrintLookupTable(const LookupTableFile& table) {

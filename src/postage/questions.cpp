@@ -56,15 +56,9 @@ Key EditCell(Point inside, int width, std::string& text, FieldClass fieldClass) 
     // A loaded value may be wider than one that can be typed, and must survive a visit.
     const int extra = std::max(Length(text) - width, 0);
 
-    FieldDescriptor field;
+    FieldDescriptor field = TextField({std::max(inside.column - extra, 1), inside.row},
+                                      width + extra, {Yellow, Black}, fieldClass);
     field.text = text;
-    field.width = static_cast<Byte>(width + extra);
-    field.column = static_cast<Byte>(std::max(inside.column - extra, 1));
-    field.row = static_cast<Byte>(inside.row);
-    field.kind = FieldKind::Input;
-    field.type = FieldType::Text;
-    field.fieldClass = fieldClass;
-    field.colours = {Yellow, Black};
 
     const Key key = EditField(field);
     text = field.text.str();

@@ -43,16 +43,10 @@ void SaveBlockTable(char letter, const BlockTable& table) {
 }
 
 FieldDescriptor EntryField(const BlockTable& table, int entry, Attribute colours) {
-    FieldDescriptor field;
-    field.kind = FieldKind::Input;
-    field.type = FieldType::Text;
-    field.fieldClass = FieldClass::Any;
+    const Point place{entry % BlockEntriesPerPage / EntriesDown * ColumnWidth + NumberWidth + 1,
+                      entry % EntriesDown + 1};
+    FieldDescriptor field = TextField(place, BlockTable::value_type::Capacity, colours);
     field.text = table[entry].view();
-    field.width = BlockTable::value_type::Capacity;
-    field.column = static_cast<Byte>(entry % BlockEntriesPerPage / EntriesDown * ColumnWidth +
-                                     NumberWidth + 1);
-    field.row = static_cast<Byte>(entry % EntriesDown + 1);
-    field.colours = colours;
     return field;
 }
 
