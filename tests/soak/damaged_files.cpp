@@ -21,10 +21,11 @@ struct Tour {
     std::string keys;  // or, without any, JOB.SCP is its script and it has no terminal
 };
 
-const std::string Lists = "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|MEMBERS.INF|Z4PARMS|settings";
+const std::string Lists =
+    "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|LKU|CFG$|MEMBERS.INF|Z4PARMS|settings";
 const std::string Texts = "MSG$|MNU$|SCR$|HLP$";
 const std::string Printers = "PRINT|PRN$|BARCHARS|MCSIJ|DIR|settings";
-const std::string Statements = "PS|P0.$|2C0$|SCP$";
+const std::string Statements = "PS|PRE$|P0.$|2C0$|SCP$";
 
 const Tour Tours[] = {
     {Lists + "|CAPS|ALT|zip-codes", "qz-maint",
@@ -37,14 +38,17 @@ const Tour Tours[] = {
     {Lists + '|' + Texts, "qz-rendx", "c{Enter}{F4}{Enter}{F2}"},
     {Lists + "|SCP$|zip4", "qz-main", ""},
     {Lists + "|SCP$", "qz-rendx", ""},
-    {Lists + "|SCP$|SDT$|zip4|CAS$|PRE$|" + Printers, "qz-zsort", ""},
+    {Lists + "|SCP$|SDT$|zip4|CAS$|" + Printers, "qz-zsort", ""},
     {"SRT$|QXKAV|Z4PARMS|CAS$|zip4", "qz-kav", ""},
     {"CAS$", "qz-main", "{F6}y1y"},
     {"zip4|zip-codes", "qz-maint", "{F3}{Ctrl-F2}{Down}{Enter}{Ctrl-F3}054013101{Enter}{Ctrl-F4}"},
     {"LAB$|FRM$|BLKTB|" + Printers, "qz-maint", "{F5}y{Alt-F}{Enter}{F5}{F5}{F8}j"},
-    {"PRE$|SDT$", "qz-maint", "{Alt-S}a{Enter}{F2}{Home}{Down}{Alt-S}b{F3}{Enter}{F7}"},
+    {"SEL$", "qz-maint", "{Alt-S}a{F2}{Home}{Down}{Alt-S}b{F2}{End}{Alt-S}b{F7}"},
+    {"SEL$", "qz-maint", "{Alt-S}{F4}{F7}"},
+    {"SEL$", "qz-maint", "{Alt-S}b{F4}"},
     {"RPL$|DAT$|DBF$|LAY$", "qz-maint", "{Alt-G}{Alt-D}cca{Enter}"},
-    {"ZIPS", "qz-maint", "{Alt-S}{F3}{Down}{Enter}oZIPS.TXT{Enter}{F2}n{Home}"},
+    {"ZIPS", "qz-maint", "{Alt-S}c{Down}{Enter}oZIPS.TXT{Enter}{F2}n{Home}"},
+    {"LKU", "qz-maint", "{F3}{Down}{Down}{Down}{Down}{Down}{Down}{F8}{End}{Enter}{F9}"},
     {"REC$", "qz-maint", "{Alt-D}bc"},
     {Lists, "qz-maint", "{F8}c{Enter}{Enter}{Enter}"},
     {"ALT", "qz-maint", "{F8}e{F3}x{F10}{F4}"},
@@ -72,11 +76,11 @@ SampleList ListToUse(const std::string& file, Random& random) {
     const auto matches = [&](const char* names) {
         return std::regex_search(file, std::regex(names));
     };
-    if (matches("MEMBERS|QXKAV|zip4"))
+    if (matches("MEMBERS|QXKAV|SEL$|zip4"))
         return Members;
     if (matches("SUPPLY"))
         return Suppliers;
-    return matches("SUNDRY|PRINT|MCSIJ|BARCHARS")
+    return matches("SUNDRY|LKU|ZIPS|RPL$|PRINT|MCSIJ|BARCHARS")
                ? Sundry
                : random.Pick(std::array{Members, Suppliers, Sundry});
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "datastore/list_directory.h"
-#include "listmaker/list_maker.h"
+#include "listmaker/list_check.h"
 #include "platform/home.h"
 #include "soak/soak.h"
 #include "support/program_run.h"
@@ -96,6 +96,7 @@ std::map<std::string, std::string> MakeFurniture() {
     home.Write("QZ-BLKTB.A", blockTable);
     home.Write("IMAGES.TXT", "Ann Lee\r\n12 Elm St\r\nTroy NY\r\n\r\nBo Moss\r\nTroy NY\r\n\r\n");
     home.Write("ZIPS.TXT", "100-119 05401\r\n902\r\n");
+    home.Write("QXLIST.CFG", "C:\r\n\\LETTROV\r\n\r\n\r\n");
     home.Write("BARCHARS.TXT", "abcd");
     home.Write("WORDS.RPL", "WAY Street\r\nMOSS Lichen Ash\r\nANN\r\n");
     home.Write("SUNDRY.REC", "2 5 7\r\n60 61\r\n");
@@ -133,6 +134,13 @@ void Furnish(const test::TestHome& home, SampleList current, Random& random) {
     for (const char* name : {"print_on_entry", "group_form_counter", "default_destination_name",
                              "first_barcode_variant", "second_barcode_variant"})
         home.Set("switches", name, random.OneIn(3) ? "on" : "off");
+}
+
+void ExpectSoundLists() {
+    for (SampleList list : {SampleList::Members, SampleList::Suppliers, SampleList::Sundry}) {
+        const std::string fault = listmaker::FindListFault(static_cast<int>(list));
+        Expect(fault.empty() || fault == "the list is marked in use", fault);
+    }
 }
 
 }  // namespace lettrova::soak

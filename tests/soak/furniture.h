@@ -17,4 +17,7 @@ const std::map<std::string, std::string>& Furniture();
 // The printer and some switches are chosen at random.
 void Furnish(const test::TestHome& home, SampleList current, Random& random);
 
+// Each list has the right indexes and counts, or else is marked as needing a rebuild.
+void ExpectSoundLists();
+
 }  // namespace lettrova::soak

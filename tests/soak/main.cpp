@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -22,11 +23,14 @@ struct Trial {
 
 constexpr Trial Trials[] = {
     {"keys", ProgramNames, TypeRandomKeys, 5, 5000},
+    {"scripts", ScriptedProgramNames, RunRandomScript, 6, 3000},
     {"files", FileNames, DamageFile, 12, 5000},
     {"line", LineRoles, GarbleLine, 6, 500},
     {"kills", JobNames, KillJob, 5, 400},
     {"disk", JobNames, FillDisk, 5, 400},
 };
+
+volatile std::sig_atomic_t Interrupted = 0;
 
 struct Options {
     std::uint64_t seed = 1;
@@ -53,7 +57,8 @@ Options ParseOptions(std::span<const std::string> arguments) {
             options.subject = argument;
     }
     Expect(options.trial.empty() || std::ranges::count(Trials, options.trial, &Trial::name) == 1,
-           "usage: soak [--seed N] [--long | --rounds N] [keys|files|line|kills|disk [SUBJECT]]");
+           "usage: soak [--seed N] [--long | --rounds N] [TRIAL [SUBJECT]]\n"
+           "The trials are keys, scripts, files, line, kills and disk.");
     return options;
 }
 
@@ -76,7 +81,7 @@ bool RunTrial(const Trial& trial, const Options& options) {
     std::map<std::string, long> figures;
     const int rounds =
         options.rounds.value_or(options.isLong ? trial.longRounds : trial.shortRounds);
-    for (std::uint64_t seed = options.seed; seed < options.seed + rounds; ++seed) {
+    for (std::uint64_t seed = options.seed; seed < options.seed + rounds && !Interrupted; ++seed) {
         Round round{subjects[seed % subjects.size()], Random(seed), figures};
         ++figures["rounds"];
         try {
@@ -102,6 +107,8 @@ bool RunTrial(const Trial& trial, const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace lettrova::soak;
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { Interrupted = 1; });
     try {
         const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         bool sound = true;

@@ -3,7 +3,6 @@
 #include <array>
 #include <regex>
 
-#include "listmaker/list_check.h"
 #include "soak/furniture.h"
 #include "soak/watched_run.h"
 
@@ -32,8 +31,8 @@ const std::map<std::string, std::vector<std::string>> Openings = {
     {"qz-main", {"{F2}", "{F2}{F4}", "{F2}{F7}%", "{F4}", "{F4}Donors{Enter}{Enter}DONORS{Enter}"}},
     {"qz-maint", {"{F8}#", "{F8}#", "{F8}#", "{F2}", "{F4}", "{Alt-D}%%", "{Alt-D}%%a", "{Alt-G}{Alt-D}%%a",
                   "{Alt-D}cb", "{Alt-D}aa%%", "{F8}n%", "{F8}nc%", "{F8}m{F3}", "{F8}s{Enter}", "{F8}c%",
-                  "{F8}gan{Enter}", "{Alt-S}{F3}{Enter}#", "{Alt-S}{F3}{Down}{Enter}oZIPS.TXT{Enter}",
-                  "{Alt-S}{F3}{Down}{Down}{Enter}#Moss{Enter}{F2}n", "{F5}", "{Alt-F}", "{Alt-P}",
+                  "{F8}gan{Enter}", "{Alt-S}{F3}{Enter}#", "{Alt-S}c{Enter}#", "{Alt-S}b{F4}", "{Alt-S}c{Down}{Enter}oZIPS.TXT{Enter}",
+                  "{Alt-S}c{Down}{Down}{Enter}#Moss{Enter}{F2}n", "{F5}", "{Alt-F}", "{Alt-P}",
                   "{F3}{Ctrl-F2}", "{F3}{Ctrl-F3}05401{Enter}", "{Alt-F3}JOB.SCP{Enter}"}},
     {"qz-laydf", {"{F5}{Enter}", "{F5}{Enter}{PgDn}{F3}#", "{F5}{Enter}{PgDn}{F4}#",
                   "{F5}{Enter}{PgDn}{F4}q%", "{F5}{Enter}{PgDn}{F4}p", "{F5}{Enter}{F7}",
@@ -91,13 +90,6 @@ std::string Opening(const std::string& program, Random& random) {
 void ExpectCleanHistory(const test::TestHome& home) {
     const std::string history = home.Exists("ERROR.HST") ? home.Read("ERROR.HST") : "";
     Expect(!std::regex_search(history, std::regex("(^|\n)[^ ]+ +[0-9]")), history);
-}
-
-void ExpectSoundLists() {
-    for (SampleList list : {SampleList::Members, SampleList::Suppliers, SampleList::Sundry}) {
-        const std::string fault = listmaker::FindListFault(static_cast<int>(list));
-        Expect(fault.empty() || fault == "the list is marked in use", fault);
-    }
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ void Expect(bool condition, const Parts&... fault) {
 std::vector<std::string> ProgramNames();
 void TypeRandomKeys(Round& round);
 
+std::vector<std::string> ScriptedProgramNames();
+void RunRandomScript(Round& round);
+
 std::vector<std::string> FileNames();
 void DamageFile(Round& round);
 
