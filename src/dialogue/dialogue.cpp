@@ -5,11 +5,13 @@
 #include "console/key_reader.h"
 #include "console/site_config.h"
 #include "console/text.h"
+#include "dialogue/error_history.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "dialogue/window.h"
+#include "platform/codepage.h"
 
 namespace lettrova {
 
@@ -33,7 +35,9 @@ std::string WordsShown(Point from, int lastColumn) {
 std::string DescribeQuestion() {
     const std::string_view title = WithoutOuterBlanks(CurrentWindow().title);
     const std::string_view place = title.empty() ? std::string_view(HelpContext) : title;
-    const std::string prompt = WordsShown({1, PromptRow}, ScreenColumns);
+    const std::string row = WordsShown({1, PromptRow}, ScreenColumns);
+    // The movement keys at the end of a bar say nothing about the question.
+    const std::string prompt(WithoutTrailingBlanks(row.substr(0, row.find(Glyph(U'│')))));
     if (place.empty())
         return prompt.empty() ? "a key" : prompt;
     return prompt.empty() ? std::string(place) : Concat(place, " (", prompt, ')');
@@ -45,6 +49,7 @@ void InitDialogueLibrary() {
     InitConsoleUnit();
     InitSiteConfig();
     KeyReader.describeQuestion = DescribeQuestion;
+    InstallPlainErrorReport();
 
     ProgramHotKeys = {};
     ExplicitHelpTopic = 0;

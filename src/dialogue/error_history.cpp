@@ -88,7 +88,22 @@ void InternalErrorExit(const RuntimeError& error) {
     Require(history, HistoryFileName);
 }
 
+void ShowPlainReport(const RuntimeError& error) {
+    SoundBell();
+    ShowCause(error.what());
+    TextWindow = {ReportArea, ReportColours};
+    ClearTextWindow();
+    WriteLine(Concat("Run-time error ", error.code, " has stopped ", Program(), '.'));
+    WriteText("Its work is not finished. Press Return.");
+    WaitForReturn();
+}
+
 }  // namespace
+
+void InstallPlainErrorReport() {
+    if (!RuntimeErrorHooks.report)
+        RuntimeErrorHooks.report = ShowPlainReport;
+}
 
 void InstallInternalErrorHandler() {
     HelpContext.clear();

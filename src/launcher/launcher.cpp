@@ -61,6 +61,8 @@ bool RunPrograms(LaunchSession& session, const std::optional<std::string>& first
         const bool succeeded = session.Run(program);
         const std::optional<std::string> next = TakeNextProgram();
         allWell &= succeeded;
+        if (StopRequested())
+            session.Report("stopped by a signal or a hang-up");
         // No step of a script may build on one that has failed.
         if (StopRequested() || (!succeeded && !HasTerminal()))
             return false;

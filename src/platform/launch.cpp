@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 5> ProgramsOwnFiles = {"QX-ERROR.MSG", "QZ.MNU", "QXSYS.SCR",
                                                               "QXSYSFLD.SCR", "QX.HLP"};
 
+// Not a file in the home, because a full disk is one cause of a crash.
+constexpr const char* CrashVariable = "LETTROVA_EARLIER_CRASH";
+
 fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
@@ -136,6 +139,11 @@ std::string ReadHostFile(const std::string& path) {
     return contents;
 }
 
+std::optional<std::string> EarlierCrash() {
+    const std::string cause = Variable(CrashVariable);
+    return cause.empty() ? std::nullopt : std::optional(cause);
+}
+
 LaunchSession::LaunchSession(const std::string& home, HomeKind kind) {
     const fs::path root = fs::absolute(home);
     MakeHomeFolder(root);
@@ -183,8 +191,12 @@ bool LaunchSession::Run(std::string_view name) {
     int status = 0;
     while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status))
-        Report(std::string(name) + " ended abnormally: " + strsignal(WTERMSIG(status)));
+    unsetenv(CrashVariable);
+    if (WIFSIGNALED(status)) {
+        const std::string cause = strsignal(WTERMSIG(status));
+        Report(std::string(name) + " ended abnormally: " + cause);
+        setenv(CrashVariable, (std::string(name) + ": " + cause).c_str(), 1);
+    }
     return status == 0;
 }
 

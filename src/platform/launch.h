@@ -32,6 +32,9 @@ std::string ReadHostFile(const std::string& path);
 // Reads and empties the next-program slot.
 std::optional<std::string> TakeNextProgram();
 
+// What ended the program before this one, if it crashed: "qz-kav: Bus error".
+std::optional<std::string> EarlierCrash();
+
 // One run of the suite. It holds the home against other runs, and the terminal from one program to
 // the next; what the programs write to standard error is shown when it gives the terminal back.
 class LaunchSession : Pinned {
@@ -42,7 +45,8 @@ public:
     // `name` is that of an executable beside this one.
     static bool HasProgram(std::string_view name);
 
-    // False when the program failed or crashed. A request to stop is passed on to it.
+    // False when the program failed or crashed. A request to stop is passed on to it. The program
+    // that follows a crash finds its cause in EarlierCrash.
     bool Run(std::string_view name);
 
     void Report(std::string_view line);

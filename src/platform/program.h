@@ -53,7 +53,7 @@ public:
 struct ErrorHooks {
     // Called before the stack unwinds, while the program's state is still that of the failure.
     std::function<void()> raised;
-    // Tells the operator, after the other exit procedures. Without it one line goes to stderr.
+    // Tells the operator, after the other exit procedures. One line also goes to stderr.
     std::function<void(const RuntimeError&)> report;
 };
 inline ErrorHooks RuntimeErrorHooks;

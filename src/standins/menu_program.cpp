@@ -208,6 +208,8 @@ void RunMenuProgram() {
     // A name still in the slot is one that the launcher could not start.
     if (const std::optional<std::string> program = TakeNextProgram())
         ShowMessage(Message::ProgramMissing, *program);
+    if (const std::optional<std::string> crash = EarlierCrash())
+        ShowMessage(Message::ProgramCrashed, *crash);
 
     if (Directory.batchActive)
         ResumeScript();

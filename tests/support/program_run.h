@@ -73,6 +73,7 @@ public:
 
     // To the launcher and the program it is running.
     void Kill(int signal);
+    void KillRunningProgram(int signal);
     int ProcessId() const;
 
     bool Shows(std::string_view text);

@@ -219,6 +219,10 @@ void Terminal::Kill(int signal) {
     kill(-session_->process, signal);
 }
 
+void Terminal::KillRunningProgram(int signal) {
+    kill(std::stoi(session_->Child()), signal);
+}
+
 int Terminal::ProcessId() const {
     return session_->process;
 }

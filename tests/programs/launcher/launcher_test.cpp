@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "support/program_run.h"
 
@@ -52,6 +53,25 @@ TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSense) {
     const RunResult run = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.errors, HasSubstr("[printers] slot1"));
+}
+
+TEST(Launcher, TheMenuTellsOfACrash) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home);
+    terminal.WaitFor("Current list");
+    terminal.Send("{F5}", "Directory of Defined Layouts");
+    terminal.KillRunningProgram(SIGKILL);
+    terminal.WaitFor("qz-laydf: Killed");
+    terminal.Send("{Enter}{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+}
+
+TEST(Launcher, AnErrorStaysOnTheScreenUntilItIsRead) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home, "qz-kav");
+    terminal.WaitFor("qxkav.inf: there is no such file");
+    terminal.Send("{Enter}");
+    EXPECT_EQ(terminal.WaitForExit(), 1);
 }
 
 class LabelConverter : public testing::Test {
