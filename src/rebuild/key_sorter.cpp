@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
+#include <limits>
+#include <numeric>
 
 #include "datastore/store_error.h"
 
@@ -14,6 +17,7 @@ namespace {
 constexpr std::size_t ChunkSize = sizeof(std::uint64_t);
 constexpr std::size_t WriteSize = 64 << 10;
 constexpr std::size_t FewestItemsHeld = 1024;
+constexpr std::size_t FewestForRadixSort = 256;
 
 // Chunks compare as their bytes do.
 std::uint64_t ChunkOf(std::string_view text) {
@@ -27,7 +31,7 @@ std::uint64_t ChunkOf(std::string_view text) {
 KeySorter::KeySorter(int keyLength, std::size_t memoryBytes, std::string_view workFileName)
     : keyLength_(keyLength),
       itemSize_(keyLength_ + sizeof(Int24)),
-      capacity_(std::max(memoryBytes / (itemSize_ + sizeof(Handle)), FewestItemsHeld)),
+      capacity_(std::max(memoryBytes / (itemSize_ + 2 * sizeof(Handle)), FewestItemsHeld)),
       workFileName_(workFileName) {
     items_.reserve(capacity_ * itemSize_);
 }
@@ -70,12 +74,14 @@ void KeySorter::SortHeldItems() {
 
 // Sorts by one chunk of the key, and then each group of equals by the next. So a comparison never
 // has to fetch an item from wherever it lies in memory.
-void KeySorter::SortFrom(std::size_t keyOffset, std::span<Handle> handles) const {
+void KeySorter::SortFrom(std::size_t keyOffset, std::span<Handle> handles) {
     if (handles.size() < 2 || keyOffset >= keyLength_)
         return;
     for (Handle& handle : handles)
         handle.chunk = ChunkOf(ItemAt(handle.item).substr(keyOffset, keyLength_ - keyOffset));
-    if (!std::ranges::is_sorted(handles, {}, &Handle::chunk)) {
+    if (handles.size() >= FewestForRadixSort) {
+        RadixSort(handles);
+    } else {
         std::ranges::sort(handles, [](const Handle& a, const Handle& b) {
             return a.chunk != b.chunk ? a.chunk < b.chunk : a.item < b.item;
         });
@@ -88,6 +94,33 @@ void KeySorter::SortFrom(std::size_t keyOffset, std::span<Handle> handles) const
         SortFrom(keyOffset + ChunkSize, {first, last});
         first = last;
     }
+}
+
+// By chunk, a byte at a time from the last; equal ones stay in their order.
+void KeySorter::RadixSort(std::span<Handle> handles) {
+    std::uint64_t differing = 0;
+    for (const Handle& handle : handles)
+        differing |= handle.chunk ^ handles.front().chunk;
+
+    scratch_.resize(std::max(scratch_.size(), handles.size()));
+    std::span<Handle> from = handles;
+    std::span<Handle> to = std::span(scratch_).first(handles.size());
+    for (int shift = 0; shift < std::numeric_limits<std::uint64_t>::digits; shift += CHAR_BIT) {
+        const auto digit = [shift](std::uint64_t chunk) {
+            return static_cast<Byte>(chunk >> shift);
+        };
+        if (digit(differing) == 0)
+            continue;
+        std::array<std::uint32_t, 1 << CHAR_BIT> places{};
+        for (const Handle& handle : from)
+            ++places[digit(handle.chunk)];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0U);
+        for (const Handle& handle : from)
+            to[places[digit(handle.chunk)]++] = handle;
+        std::swap(from, to);
+    }
+    if (from.data() != handles.data())
+        std::ranges::copy(from, handles.begin());
 }
 
 void KeySorter::Spill() {

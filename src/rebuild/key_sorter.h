@@ -45,7 +45,8 @@ private:
     std::string_view ItemAt(std::uint32_t item) const;
     bool Give(const Receiver& take, std::string_view item) const;
     void SortHeldItems();
-    void SortFrom(std::size_t keyOffset, std::span<Handle> handles) const;
+    void SortFrom(std::size_t keyOffset, std::span<Handle> handles);
+    void RadixSort(std::span<Handle> handles);
     void Spill();
     void Refill(Run& run) const;
     void Merge(const Receiver& take);
@@ -57,6 +58,7 @@ private:
     std::string workFileName_;
     std::string items_;
     std::vector<Handle> handles_;
+    std::vector<Handle> scratch_;  // RadixSort's
     File workFile_;
     std::vector<Run> runs_;
 };
