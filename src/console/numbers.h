@@ -31,7 +31,8 @@ std::string WithThousandsCommas(std::string_view number);
 
 // Fills the number part of a picture mask: # is a digit, @ a digit filled with zeros, * one filled
 // with asterisks, $ one with a floating dollar sign; + and - show the sign; the last , or . is the
-// decimal separator. A value that does not fit shows as asterisks.
+// decimal separator. Without a sign position a minus floats before the digits, or stands first
+// when the part fills with zeros or asterisks. A value that does not fit shows as asterisks.
 std::string FormatByMask(std::string_view mask, long double value);
 
 // "  12.5 Mb" or "   640 Kb"; "0" for a drive that does not exist.

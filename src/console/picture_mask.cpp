@@ -58,6 +58,10 @@ struct Picture {
         const bool minus = negative && !hasSign && fill == ' ';
         return Concat(minus ? "-" : "", currency ? "$" : "");
     }
+
+    // Among zeros or asterisks a minus would not be seen as one, or would not read back as a
+    // number, so it stands first.
+    bool LeadingMinus(bool negative) const { return negative && !hasSign && fill != ' '; }
 };
 
 char TakeLast(std::string& text) {
@@ -82,7 +86,9 @@ std::string FormatByMask(std::string_view mask, long double value) {
     std::string prefix = picture.Prefix(negative);
     std::string digits = RealToText(std::fabs(value), 0, picture.decimals);
     std::erase(digits, '.');
-    const bool overflow = !std::isfinite(value) || Length(prefix) + Length(digits) > picture.digits;
+    const bool leadingMinus = picture.LeadingMinus(negative);
+    const bool overflow = !std::isfinite(value) ||
+                          Length(prefix) + Length(digits) + (leadingMinus ? 1 : 0) > picture.digits;
 
     for (char& position : part | std::views::reverse) {
         if (IsSignPosition(position))
@@ -94,6 +100,8 @@ std::string FormatByMask(std::string_view mask, long double value) {
         else if (IsDigitPosition(position))
             position = TakeLast(digits);
     }
+    if (leadingMinus && !overflow)
+        part.front() = '-';
     return result;
 }
 

@@ -129,6 +129,8 @@ TEST(Formulas, AreWrittenInTheirFormat) {
         {Whole, 6, 1234.5L, "  1235"},
         {Whole, 3, 1234, {}},
         {ZeroFilled, 6, 42, "000042"},
+        {ZeroFilled, 6, -42, "-00042"},
+        {ZeroFilled, 3, -420, {}},
         {Money, 10, 1234.5L, " $1,234.50"},
         {Money, 10, -5, "-    $5.00"},
         {Money, 10, 12345, {}},
@@ -167,6 +169,18 @@ TEST(CalculatedFields, AreFilledInOrderAndCircularOnesOnlyOnRequest) {
 
     EvaluateRecordFormulas(CircularFormulas::Include);
     EXPECT_EQ(Stored(total), "   106");
+}
+
+TEST(CalculatedFields, ANegativeZeroFilledResultReadsBackNegative) {
+    SampleLayout layout;
+    layout.Add(FieldType::Numeric, 4, "-21");
+    const FieldNumber padded = layout.AddFormula("A*2");
+    ListLayout.GetField(padded).tableOrFormat = static_cast<Byte>(FormulaFormat::ZeroFilled);
+    const FieldNumber twice = layout.AddFormula("B*2");
+
+    EXPECT_TRUE(EvaluateRecordFormulas(CircularFormulas::Skip));
+    EXPECT_EQ(Stored(padded), "-00042");
+    EXPECT_EQ(Stored(twice), "   -84");
 }
 
 }  // namespace
