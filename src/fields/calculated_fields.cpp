@@ -1,6 +1,5 @@
 #include "fields/calculated_fields.h"
 
-#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
 #include "dialogue/message.h"
@@ -9,11 +8,11 @@
 
 namespace lettrova {
 
-bool EvaluateRecordFormulas(CircularFormulas circular) {
+bool EvaluateRecordFormulas(CircularFormulas circular, const Screen& layout) {
     bool settled = CircularQuestionSettled;
     int place = 0;
-    for (FieldNumber number : VariableFields(ListLayout)) {
-        const FieldDescriptor& field = ListLayout.GetField(number);
+    for (FieldNumber number : VariableFields(layout)) {
+        const FieldDescriptor& field = layout.GetField(number);
         const char letter = VariableLetter(place++);
         if (field.circular && circular == CircularFormulas::Skip) {
             if (!settled && !AskYesNo(Message::SaveWithoutCircular))
@@ -21,7 +20,7 @@ bool EvaluateRecordFormulas(CircularFormulas circular) {
             settled = true;
         } else if (field.type == FieldType::Calculated) {
             const FormulaResult result =
-                EvaluateFormula(FormulaOf(field), letter, ListLayout, RecordBuffer);
+                EvaluateFormula(FormulaOf(field), letter, layout, RecordBuffer);
             StoreFieldBytes(field, StoredFormulaResult(result, field), ' ', RecordBuffer);
         }
     }
@@ -41,14 +40,6 @@ void MarkCalculatedFieldsSkipped(Screen& layout) {
         if (field.IsInput() && field.type != FieldType::MatchCode)
             field.skipped = field.type == FieldType::Calculated;
     }
-}
-
-void SaveListLayout(Screen layout) {
-    for (FieldDescriptor& field : layout.fields) {
-        if (field.IsInput())
-            field.skipped = false;
-    }
-    SaveScreen(layout, CurrentList.layout, LayoutFiles);
 }
 
 }  // namespace lettrova

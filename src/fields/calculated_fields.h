@@ -1,6 +1,7 @@
 // The calculated fields of the current record.
 #pragma once
 
+#include "datastore/list_layout.h"
 #include "dialogue/screen.h"
 
 namespace lettrova {
@@ -11,19 +12,16 @@ inline bool CircularQuestionSettled = false;
 // A circular formula builds on its own last value, so every evaluation changes the record.
 enum class CircularFormulas { Skip, Include };
 
-// Computes ListLayout's calculated fields into RecordBuffer; one that cannot be computed is filled
-// with asterisks. Before the first circular formula is skipped the operator is asked, and false
-// means that the answer was not to go on.
-bool EvaluateRecordFormulas(CircularFormulas circular);
+// Computes the calculated fields of a layout, ListLayout unless a screen is trying other formulas,
+// into RecordBuffer; one that cannot be computed is filled with asterisks. Before the first
+// circular formula is skipped the operator is asked, and false means that the answer was not to go
+// on.
+bool EvaluateRecordFormulas(CircularFormulas circular, const Screen& layout = ListLayout);
 
 // Empties the numeric fields of RecordBuffer.
 void ClearNumericFields();
 
 // Record entry then passes over the calculated fields, and over no field that is typed into.
 void MarkCalculatedFieldsSkipped(Screen& layout);
-
-// Stores a layout over the current list's. The skip marks are left out, or the fields that the
-// operator is skipping just now would stay skipped for good.
-void SaveListLayout(Screen layout);
 
 }  // namespace lettrova

@@ -10,8 +10,8 @@
 #include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "entry/form.h"
-#include "fields/calculated_fields.h"
 #include "fields/field_pickers.h"
+#include "fields/layout_edit.h"
 #include "fields/type_rules.h"
 #include "platform/codepage.h"
 #include "texts/common.h"
@@ -35,17 +35,19 @@ WindowDefinition InfoWindow(int fieldRow) {
             .name = "LAYOUT TYPES"};
 }
 
-// Works on a copy of the layout, so that leaving without saving changes nothing.
 class TypeChanger {
 public:
     void Run() {
         PaintScreen(layout_);
         current_ = NextInputField(layout_, 1, Direction::Forward, SkippedFields::Include);
         while (!done_) {
-            const int width = DisplayWidth(Current());
-            FillField(Current(), width, Attribute{Green, Black}.Blinking(), Glyph(U'░'));
-            const Key key = AskAndServe();
-            FillField(Current(), width, layout_.window.textColours);  // a mask may have gone
+            const Key key = [&] {
+                // The width is taken before, since a mask may go.
+                const MarkedField marked(Current(), DisplayWidth(Current()),
+                                         {Attribute{Green, Black}.Blinking(), Glyph(U'░')},
+                                         {layout_.window.textColours, ' '});
+                return AskAndServe();
+            }();
             PaintScreen(layout_);
             current_ = NextFieldByKey(key, layout_, current_, SkippedFields::Include);
         }
@@ -105,13 +107,13 @@ private:
     }
 
     void Save() {
-        SaveListLayout(layout_);
-        ListLayout = layout_;
+        edit_.Save();
         done_ = true;
     }
 
     const Screen typeNames_ = LoadScreen(SystemScreenFiles, SystemScreen::FieldTypes.number);
-    Screen layout_ = ListLayout;
+    LayoutEdit edit_{ListLayout};
+    Screen& layout_ = edit_.Copy();
     FieldNumber current_ = 1;
     bool changed_ = false;
     bool done_ = false;

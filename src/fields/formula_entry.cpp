@@ -6,6 +6,7 @@
 #include "dialogue/help.h"
 #include "dialogue/message.h"
 #include "entry/field_editor.h"
+#include "entry/form.h"
 #include "platform/codepage.h"
 #include "texts/common.h"
 
@@ -19,6 +20,23 @@ constexpr int FormulaWidth = 59;
 constexpr int HighestRow = 2;
 constexpr int LowestRow = 20;
 constexpr int Rows = 3;
+
+WindowRecord DefineFormulaWindow(std::string_view title) {
+    return DefineWindow({.title = title,
+                         .x1 = 2,
+                         .x2 = 79,
+                         .y1 = LowestRow,
+                         .y2 = LowestRow + Rows - 1,
+                         .frame = {Black, Brown},
+                         .text = {White, Cyan},
+                         .name = "FORMULAS"});
+}
+
+FieldDescriptor FormulaInput(std::string_view formula) {
+    FieldDescriptor input = TextField({CaptionWidth + 1, 1}, FormulaWidth, {LightCyan, Black});
+    input.text = formula;
+    return input;
+}
 
 void ShowFault(const FormulaError& error) {
     WriteVideoText(
@@ -43,25 +61,44 @@ void PaintVariableLetters(Screen& layout) {
     layout.window.lastVariable = LastVariableLetter(layout);
 }
 
-ChoiceCode RunKeyBarOnField(const FieldDescriptor& field, MenuId menu) {
-    SetVideoColours(FieldArea(field), {Black, Black});
-    const ChoiceCode choice = RunKeyBar(menu, ChoiceCode::F3);
-    SetVideoColours(FieldArea(field), {Black, Cyan});
+FormulaFieldChoice::FormulaFieldChoice(const Screen& layout, Ends ends)
+    : layout_(layout),
+      fields_(InputFieldsOfType(layout, FieldType::Calculated)),
+      ends_(ends),
+      current_(fields_.front()) {}
+
+ChoiceCode FormulaFieldChoice::Next(MenuId menu) {
+    const ChoiceCode choice = [&] {
+        const FieldDescriptor& field = layout_.GetField(current_);
+        const MarkedField marked(field, DisplayWidth(field), {.colours = {Black, Black}},
+                                 {.colours = {Black, Cyan}});
+        return RunKeyBar(menu, ChoiceCode::F3);
+    }();
+    switch (choice) {
+        case ChoiceCode::Down: current_ = StepAmong(fields_, current_, Direction::Forward); break;
+        case ChoiceCode::Up: current_ = StepAmong(fields_, current_, Direction::Backward); break;
+        case ChoiceCode::Home:
+            if (ends_ == Ends::Move)
+                current_ = fields_.front();
+            break;
+        case ChoiceCode::End:
+            if (ends_ == Ends::Move)
+                current_ = fields_.back();
+            break;
+        default: break;
+    }
     return choice;
+}
+
+WindowRecord EmptyFormulaWindow() {
+    return DefineFormulaWindow({});
 }
 
 FormulaWindow::FormulaWindow(Screen& layout, FieldNumber field, Place place)
     : field_(layout.GetField(field)),
       place_(place),
-      window_(DefineWindow(
-          {.title = "Formula Entry For " + GetFieldText(layout, layout.Previous(field)),
-           .x1 = 2,
-           .x2 = 79,
-           .y1 = LowestRow,
-           .y2 = LowestRow + Rows - 1,
-           .frame = {Black, Brown},
-           .text = {White, Cyan},
-           .name = "FORMULAS"})) {
+      window_(DefineFormulaWindow("Formula Entry For " +
+                                  GetFieldText(layout, layout.Previous(field)))) {
     ExplicitHelpTopic = 0;
     Open();
     ShowPrompt(Glyphs(U"Enter formula - <─┘ when done"));
@@ -79,6 +116,7 @@ bool FormulaWindow::EnterFormula(const Check& check) {
         }
         if (key == Key::F10)
             return false;
+        ShowField(FormulaInput(formula));  // so that the mark stands under what it names
         ShowFault(*result.error);
     }
 }
@@ -89,9 +127,7 @@ void FormulaWindow::Open() {
 }
 
 Key FormulaWindow::Edit(std::string& formula) {
-    FieldDescriptor input = TextField({CaptionWidth + 1, 1}, FormulaWidth, {LightCyan, Black});
-    input.text = formula;
-
+    FieldDescriptor input = FormulaInput(formula);
     Key key = EditField(input);
     while (place_ == Place::Movable && (key == Key::Up || key == Key::Down)) {
         CloseWindow(id_);

@@ -14,8 +14,29 @@ namespace lettrova {
 // Writes each variable's letter into its field on the painted layout, and notes the last letter.
 void PaintVariableLetters(Screen& layout);
 
-// Waits on a key bar while the field is blacked out.
-ChoiceCode RunKeyBarOnField(const FieldDescriptor& field, MenuId menu);
+// The choice of a layout's calculated field, which is blacked out while a key bar waits.
+class FormulaFieldChoice {
+public:
+    // Up and Down always move; Home and End only where the screen offers them.
+    enum class Ends { Stay, Move };
+
+    // The layout must have a calculated field.
+    FormulaFieldChoice(const Screen& layout, Ends ends);
+
+    FieldNumber Current() const { return current_; }
+
+    // Waits for the choice, and makes the move if it is one.
+    ChoiceCode Next(MenuId menu);
+
+private:
+    const Screen& layout_;
+    const FieldNumbers fields_;
+    const Ends ends_;
+    FieldNumber current_;
+};
+
+// The formula window as it stands, empty, while a field is chosen.
+WindowRecord EmptyFormulaWindow();
 
 // The window in which one field's formula is typed, open to the end of the scope.
 class [[nodiscard]] FormulaWindow : Pinned {
@@ -26,7 +47,7 @@ public:
     FormulaWindow(Screen& layout, FieldNumber field, Place place);
     ~FormulaWindow() { CloseWindow(id_); }
 
-    // Tidies what was typed, and judges it.
+    // Tidies what was typed, and judges it. A fault's position is in the text as it is left.
     using Check = std::function<FormulaResult(std::string& formula)>;
 
     // Asks until the formula passes, then gives it to the field. False when a faulty one is left

@@ -1,5 +1,6 @@
 #include "fields/formula_screens.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "console/text.h"
@@ -11,6 +12,7 @@
 #include "fields/calculated_fields.h"
 #include "fields/field_pickers.h"
 #include "fields/formula_entry.h"
+#include "fields/layout_edit.h"
 #include "select/selection.h"
 #include "texts/common.h"
 #include "texts/fields.h"
@@ -42,13 +44,13 @@ void ChangeSelectedRecords(std::string_view title, const std::function<void()>& 
         ReadListRecord(shown);
 }
 
-void RecalcAllRecords() {
+void RecalcAllRecords(const Screen& layout) {
     const CircularFormulas circular =
-        !CircularFields(ListLayout).empty() && AskYesNo(Message::RecalculateCircular)
+        !CircularFields(layout).empty() && AskYesNo(Message::RecalculateCircular)
             ? CircularFormulas::Include
             : CircularFormulas::Skip;
     ChangeSelectedRecords("Recalculating Formulas",
-                          [circular] { EvaluateRecordFormulas(circular); });
+                          [&] { EvaluateRecordFormulas(circular, layout); });
 }
 
 void ResetCircularValues(const FieldDescriptor& field) {
@@ -63,45 +65,47 @@ void ChooseFormulaFormat(FieldDescriptor& field) {
         field.tableOrFormat = static_cast<Byte>(*format);
 }
 
-// The formula is tried on the current record.
-void EnterFormula(FieldNumber number) {
-    FieldDescriptor& field = ListLayout.GetField(number);
+// The formula is tried on the current record. The window keeps the fault's mark under the text as
+// it was typed.
+void EnterFormula(Screen& layout, FieldNumber number) {
+    FieldDescriptor& field = layout.GetField(number);
     const auto tryFormula = [&](std::string& formula) {
         TrimTrailingBlanks(formula);
-        FormulaResult result = EvaluateFormula(formula, VariableLetterOf(ListLayout, number),
-                                               ListLayout, RecordBuffer);
+        FormulaResult result =
+            EvaluateFormula(formula, VariableLetterOf(layout, number), layout, RecordBuffer);
         if (result.value != 0 && !FormatFormulaValue(result.value, FormatOf(field), field.width))
             result.error = {1, ResultTooLargeText};
+        if (result.error) {
+            const int shift = Length(formula) - Length(NormaliseFormula(formula));
+            result.error->position = std::max(result.error->position + shift, 1);
+        }
         return result;
     };
 
-    FormulaWindow window(ListLayout, number, FormulaWindow::Place::Movable);
+    FormulaWindow window(layout, number, FormulaWindow::Place::Movable);
     if (window.EnterFormula(tryFormula))
         ChooseFormulaFormat(field);
 }
 
-void RunFormulaKeys(const FieldNumbers& calculated) {
-    FieldNumber current = calculated.front();
+// The formulas are tried and recalculated as they stand on the screen, and put in force only when
+// they are saved.
+void RunFormulaKeys(LayoutEdit& edit) {
+    Screen& layout = edit.Copy();
+    FormulaFieldChoice choice(layout, FormulaFieldChoice::Ends::Stay);
     while (true) {
-        FieldDescriptor& field = ListLayout.GetField(current);
-        switch (RunKeyBarOnField(field, field.circular ? Menu::CircularFormula : Menu::Formula)) {
+        FieldDescriptor& field = layout.GetField(choice.Current());
+        switch (choice.Next(field.circular ? Menu::CircularFormula : Menu::Formula)) {
             case ChoiceCode::F2:
                 if (AskYesNo(Message::SaveFormulas))
-                    SaveListLayout(ListLayout);
+                    edit.Save();
                 return;
-            case ChoiceCode::F3: EnterFormula(current); break;
+            case ChoiceCode::F3: EnterFormula(layout, choice.Current()); break;
             case ChoiceCode::F4: ResetCircularValues(field); break;
             case ChoiceCode::F5: ChooseFormulaFormat(field); break;
-            case ChoiceCode::F8: RecalcAllRecords(); break;
+            case ChoiceCode::F8: RecalcAllRecords(layout); break;
             case ChoiceCode::F10:
                 if (AskYesNo(Message::AbandonFormulas))
                     return;
-                break;
-            case ChoiceCode::Down:
-                current = StepAmong(calculated, current, Direction::Forward);
-                break;
-            case ChoiceCode::Up:
-                current = StepAmong(calculated, current, Direction::Backward);
                 break;
             default: break;
         }
@@ -111,15 +115,15 @@ void RunFormulaKeys(const FieldNumbers& calculated) {
 }  // namespace
 
 void FormulaEntryScreen() {
-    const FieldNumbers calculated = InputFieldsOfType(ListLayout, FieldType::Calculated);
-    if (calculated.empty())
+    if (!ListLayout.FindField(FieldType::Calculated))
         return;
 
+    LayoutEdit edit(ListLayout);
     const ScopedKeyBar keyBar;
-    const ScopedWindow open(ListLayout.window);
-    PaintScreen(ListLayout);
-    PaintVariableLetters(ListLayout);
-    RunFormulaKeys(calculated);
+    const ScopedWindow open(edit.Copy().window);
+    PaintScreen(edit.Copy());
+    PaintVariableLetters(edit.Copy());
+    RunFormulaKeys(edit);
     MarkCalculatedFieldsSkipped(ListLayout);
 }
 

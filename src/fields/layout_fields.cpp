@@ -61,6 +61,19 @@ Area FieldArea(const FieldDescriptor& field) {
     return {at.column, at.row, DisplayWidth(field), 1};
 }
 
+MarkedField::MarkedField(const FieldDescriptor& field, int width, FieldLook marked, FieldLook after)
+    : area_{FieldPosition(field).column, FieldPosition(field).row, width, 1}, after_(after) {
+    Show(marked);
+}
+
+void MarkedField::Show(FieldLook look) const {
+    if (look.fill)
+        WriteVideoText({area_.column, area_.row}, look.colours,
+                       PadRight("", area_.width, *look.fill));
+    else
+        SetVideoColours(area_, look.colours);
+}
+
 void PaintLayoutUnderHeading(Screen& layout, std::string_view heading) {
     WriteVideoText({20, 1}, {Yellow, Cyan}, heading);
     const ScopedValue colours(TextWindow.colours, {White, MonochromeMode ? Black : Blue});

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "datastore/record.h"
 #include "dialogue/screen.h"
+#include "platform/scope.h"
 
 namespace lettrova {
 
@@ -40,6 +42,26 @@ int DisplayWidth(const FieldDescriptor& field);
 
 // On the screen, for a field of the current window.
 Area FieldArea(const FieldDescriptor& field);
+
+// How a field is shown: its colours, and the character that fills it, if any.
+struct FieldLook {
+    Attribute colours;
+    std::optional<char> fill = std::nullopt;  // none keeps the characters that the field shows
+};
+
+// Marks the field that the operator is deciding about, and shows it another way at the end of the
+// scope.
+class [[nodiscard]] MarkedField : Pinned {
+public:
+    MarkedField(const FieldDescriptor& field, int width, FieldLook marked, FieldLook after);
+    ~MarkedField() { Show(after_); }
+
+private:
+    void Show(FieldLook look) const;
+
+    const Area area_;
+    const FieldLook after_;
+};
 
 // Clears the current window and paints the layout, under a heading on the top row of the screen.
 void PaintLayoutUnderHeading(Screen& layout, std::string_view heading);

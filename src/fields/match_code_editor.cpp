@@ -47,10 +47,11 @@ Point PlaceIn(const FieldDescriptor& field, int position) {
 
 class MatchCodeEditor {
 public:
-    explicit MatchCodeEditor(const FieldDescriptor& matchCode)
-        : components_(DecodeMatchCode(matchCode.text, ListLayout)),
+    MatchCodeEditor(Screen& layout, const FieldDescriptor& matchCode)
+        : layout_(layout),
+          components_(DecodeMatchCode(matchCode.text, layout)),
           limit_(matchCode.width),
-          sources_(InputFieldsWhere(ListLayout, CanBeComponent)) {}
+          sources_(InputFieldsWhere(layout, CanBeComponent)) {}
 
     // Empty when the operator gives up.
     MatchCodeComponents Run() {
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    const FieldDescriptor& Current() const { return ListLayout.GetField(current_); }
+    const FieldDescriptor& Current() const { return layout_.GetField(current_); }
 
     void ServeKey(Key key) {
         switch (key) {
@@ -129,15 +130,15 @@ private:
     }
 
     void StepInColumn(Key key, Direction direction) {
-        MoveTo(NextFieldByKey(key, ListLayout, current_, SkippedFields::Include));
+        MoveTo(NextFieldByKey(key, layout_, current_, SkippedFields::Include));
         while (!CanBeComponent(Current()))
-            MoveTo(NextInputField(ListLayout, current_, direction, SkippedFields::Include));
+            MoveTo(NextInputField(layout_, current_, direction, SkippedFields::Include));
     }
 
     void Paint() const {
-        PaintScreen(ListLayout);
-        for (FieldNumber number : InputFields(ListLayout))
-            PaintField(ListLayout.GetField(number));
+        PaintScreen(layout_);
+        for (FieldNumber number : InputFields(layout_))
+            PaintField(layout_.GetField(number));
         FillField(Current(), Current().width, CurrentColours, Glyph(U'■'));
         PaintComponents();
         const Point cursor = PlaceIn(Current(), position_);
@@ -156,7 +157,7 @@ private:
     void PaintComponents() const {
         int positions = 0;
         for (const MatchCodeComponent& component : components_) {
-            const FieldDescriptor& field = ListLayout.GetField(component.field);
+            const FieldDescriptor& field = layout_.GetField(component.field);
             if (component.IsPosition()) {
                 WriteVideoText(PlaceIn(field, component.Position()), CurrentColours,
                                Concat(VariableLetter(positions++)));
@@ -166,6 +167,7 @@ private:
         }
     }
 
+    Screen& layout_;
     MatchCodeComponents components_;
     const int limit_;
     const FieldNumbers sources_;
@@ -173,30 +175,34 @@ private:
     int position_ = 1;
 };
 
-void DefineMatchCode(FieldDescriptor& field, LayoutSaving saving) {
-    const MatchCodeComponents components = MatchCodeEditor(field).Run();
+// Each definition is saved as soon as it is made.
+void DefineMatchCode(LayoutEdit& edit, FieldNumber number) {
+    Screen& layout = edit.Copy();
+    const MatchCodeComponents components = MatchCodeEditor(layout, layout.GetField(number)).Run();
     KeyReader.lastKey = Key::None;
     if (components.empty())
         return;
-    field.text = EncodeMatchCode(components, ListLayout);
-    if (saving == LayoutSaving::AtOnce && CurrentList.layout >= 0)
-        SaveListLayout(ListLayout);
+    layout.GetField(number).text = EncodeMatchCode(components, layout);
+    edit.Save();
 }
 
-void ChooseAmongMatchCodes(const FieldNumbers& matchCodes, LayoutSaving saving) {
+void ChooseAmongMatchCodes(LayoutEdit& edit, const FieldNumbers& matchCodes) {
+    Screen& layout = edit.Copy();
     FieldNumber current = matchCodes.front();
     while (true) {
-        FieldDescriptor& field = ListLayout.GetField(current);
         SwitchKeyBar(Menu::SelectMatchCode);
-        PaintScreen(ListLayout);
-        FillField(field, field.width, {Black, Black});
-        const Key key = WaitForKey();
-        FillField(field, field.width, {Black, Cyan});
+        PaintScreen(layout);
+        const Key key = [&] {
+            const FieldDescriptor& field = layout.GetField(current);
+            const MarkedField marked(field, field.width, {{Black, Black}, ' '},
+                                     {{Black, Cyan}, ' '});
+            return WaitForKey();
+        }();
 
         switch (key) {
             case Key::Up: current = StepAmong(matchCodes, current, Direction::Backward); break;
             case Key::Down: current = StepAmong(matchCodes, current, Direction::Forward); break;
-            case Key::Enter: DefineMatchCode(field, saving); break;
+            case Key::Enter: DefineMatchCode(edit, current); break;
             case Key::F1: ShowHelp(); break;
             case Key::F2:
             case Key::F10: return;
@@ -208,15 +214,17 @@ void ChooseAmongMatchCodes(const FieldNumbers& matchCodes, LayoutSaving saving) 
 }  // namespace
 
 void SelectMatchCodeField(LayoutSaving saving) {
+    LayoutEdit edit(ListLayout, saving);
+    Screen& layout = edit.Copy();
     const ScopedKeyBar keyBar;
     const ScopedVideoArea topRow(WholeRow(1));
-    PaintLayoutUnderHeading(ListLayout, "  Select Match Code Field to Define ");
+    PaintLayoutUnderHeading(layout, "  Select Match Code Field to Define ");
 
-    const FieldNumbers matchCodes = InputFieldsOfType(ListLayout, FieldType::MatchCode);
+    const FieldNumbers matchCodes = InputFieldsOfType(layout, FieldType::MatchCode);
     if (matchCodes.size() == 1)
-        DefineMatchCode(ListLayout.GetField(matchCodes.front()), saving);
+        DefineMatchCode(edit, matchCodes.front());
     else if (!matchCodes.empty())
-        ChooseAmongMatchCodes(matchCodes, saving);
+        ChooseAmongMatchCodes(edit, matchCodes);
     PaintScreen(ListLayout);
 }
 

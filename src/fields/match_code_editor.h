@@ -1,10 +1,9 @@
 // The screens on which match codes are defined.
 #pragma once
 
-namespace lettrova {
+#include "fields/layout_edit.h"
 
-// A layout that is still being made is saved by whoever makes it.
-enum class LayoutSaving { AtOnce, ByCaller };
+namespace lettrova {
 
 // Lets the operator define the match-code fields of ListLayout, whose window must be open.
 void SelectMatchCodeField(LayoutSaving saving = LayoutSaving::AtOnce);

@@ -5,12 +5,14 @@
 #include "console/text.h"
 #include "fields/calculated_fields.h"
 #include "fields/formula_entry.h"
+#include "fields/layout_edit.h"
 #include "texts/layoutdef.h"
 
 namespace lettrova::layoutdef {
 
 namespace {
 
+// The formula is kept as it was checked, without blanks.
 void EnterFormula(Screen& layout, FieldNumber field) {
     FormulaWindow window(layout, field, FormulaWindow::Place::Fixed);
     window.EnterFormula([&](std::string& formula) {
@@ -24,27 +26,22 @@ void EnterFormula(Screen& layout, FieldNumber field) {
 
 }  // namespace
 
+// Nothing here abandons the formulas: the layout is being made, and its maker stores it.
 void FormulasScreen(Screen& layout) {
+    LayoutEdit edit(layout, LayoutSaving::ByCaller);
+    Screen& copy = edit.Copy();
     const ScopedVideoArea topRow(WholeRow(1));
-    PaintLayoutUnderHeading(layout, " Enter Formulas In Calculated Fields ");
-    PaintVariableLetters(layout);
-    MarkCalculatedFieldsSkipped(layout);
+    PaintLayoutUnderHeading(copy, " Enter Formulas In Calculated Fields ");
+    PaintVariableLetters(copy);
+    MarkCalculatedFieldsSkipped(copy);
 
-    const FieldNumbers calculated = InputFieldsOfType(layout, FieldType::Calculated);
-    FieldNumber current = calculated.front();
+    const ScopedWindow standing(EmptyFormulaWindow());
+    FormulaFieldChoice choice(copy, FormulaFieldChoice::Ends::Move);
     while (true) {
-        switch (RunKeyBarOnField(layout.GetField(current), Menu::NewFormulas)) {
+        switch (choice.Next(Menu::NewFormulas)) {
             case ChoiceCode::F2:
-            case ChoiceCode::F10: return;
-            case ChoiceCode::F3: EnterFormula(layout, current); break;
-            case ChoiceCode::Home: current = calculated.front(); break;
-            case ChoiceCode::End: current = calculated.back(); break;
-            case ChoiceCode::Down:
-                current = StepAmong(calculated, current, Direction::Forward);
-                break;
-            case ChoiceCode::Up:
-                current = StepAmong(calculated, current, Direction::Backward);
-                break;
+            case ChoiceCode::F10: edit.Save(); return;
+            case ChoiceCode::F3: EnterFormula(copy, choice.Current()); break;
             default: break;
         }
     }

@@ -5,6 +5,7 @@ namespace lettrova::test {
 namespace {
 
 constexpr Byte WholeNumbers = 1;
+constexpr Byte TwoDecimals = 6;
 
 TEST(RunningTotal, GrowsOnlyWhenItIsAskedTo) {
     const TestHome home;
@@ -55,6 +56,40 @@ TEST(Recalculation, UsesTheNewFormulaAndMovesTheIndexKeys) {
                 ElementsAre(Row{"10", "90.00"}, Row{"20", "2"}, Row{"40", "60.00"}));
     EXPECT_EQ(FindListFault(), "");
     EXPECT_EQ(StoredLayout().GetField(4).text, "100-A");
+}
+
+TEST(ChangedFormulas, AreInForceOnlyOnceTheyAreSaved) {
+    const TestHome home;
+    MakeList({.fields = {{"One", FieldType::Numeric, 4},
+                         {"Two", FieldType::Numeric, 4},
+                         {.caption = "Sum",
+                          .type = FieldType::Calculated,
+                          .width = 8,
+                          .tableOrFormat = TwoDecimals,
+                          .definition = "A+B"}},
+              .records = {{"3", "7"}}});
+    const auto changeFormula = [](Terminal& terminal, std::string_view leave,
+                                  std::string_view answer) {
+        terminal.Send("{F8}m", "Sum: C");
+        terminal.Send("{F3}{Del}{Del}{Del}A+B+1000{Enter}", "Formula Formats");
+        terminal.Send("{Enter}");
+        terminal.Send(leave, "the formulas");
+        terminal.Send(answer, "F3Edit");
+    };
+
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("List Maintenance");
+    changeFormula(terminal, "{F10}", "y");
+    terminal.Send("{F3}{F2}", "10.00");
+    changeFormula(terminal, "{F2}", "n");
+    terminal.Send("{F3}{F2}", "10.00");
+    changeFormula(terminal, "{F2}", "y");
+    terminal.Send("{F3}{F2}", "1,010.00");
+    terminal.Send("{F10}");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"3", "7", "1,010.00"}));
+    EXPECT_EQ(StoredLayout().GetField(6).text, "A+B+1000");
 }
 
 TEST(MatchCodes, AreChosenAmongAndSavedFromTheOptionsMenu) {

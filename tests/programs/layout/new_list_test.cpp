@@ -28,7 +28,9 @@ TEST(NewList, IsPaintedAndFillsItsGeneratedFields) {
     AcceptDrawing(terminal, "Select Match Code Field");
     terminal.Send("{F7}{Down}{Enter}{Enter}{Enter}{F2}", "Select Fields To Appear In Index");
     terminal.Send("{Enter}{Enter}{Enter}{Enter}{Down}{Down}{Enter}{Enter}{F2}", "Enter Formulas");
-    terminal.Send("{F3}A*2.5+C{Enter}", "Invalid Variable");
+    EXPECT_EQ(terminal.CellAt({40, 21}).attribute.Background(), Cyan);  // the formula window
+    terminal.Send("{F3}A * 2.5 + C{Enter}", "Invalid Variable");
+    EXPECT_THAT(terminal.Row(20), testing::HasSubstr("Enter Formula  :A*2.5+C "));
     EXPECT_EQ(terminal.CellAt({1 + 16 + 7, 21}).character, '^');
     terminal.Send("{Enter}" + Rights(6) + "{Del}1{Enter}{F2}", "Enter a Name for New Layout");
     terminal.Send("Gifts{Enter}", "Current list");
