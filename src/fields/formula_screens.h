@@ -3,8 +3,8 @@
 
 namespace lettrova {
 
-// Formulas, their formats and the recalculation of the list. After a recalculation the current
-// record has been read again.
+// Formulas, their formats and the recalculation of the list. What is changed is put in force only
+// when it is saved. After a recalculation the current record has been read again.
 void FormulaEntryScreen();
 
 // Lets the operator type values into the circular fields of RecordBuffer, on the open record
