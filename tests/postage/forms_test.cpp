@@ -40,6 +40,12 @@ TEST(FormMerge, MarkersAreTheTemplatesOnly) {
 
 class ShippedForms : public testing::Test {
 protected:
+    // As long as a remark can be.
+    static std::string Remark(FieldNumber field) {
+        return PadRight(Concat("Remark ", field, ", which the form must print whole "), 79, '.') +
+               '|';
+    }
+
     static Lines Read(std::string_view name, char marker, const Lines& values) {
         Lines lines;
         Require(ReadTextLines(name, lines), name);
@@ -90,7 +96,9 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                     SampleBulk(postageClass, BulkTypeOfItem(postageClass, item));
                 SCOPED_TRACE(Concat(statement.form.Title(), onForm));
                 statement[Part::D].counts[1] = 1000;
-                statement.entries[BulkField::FirstRemark] = onForm ? "" : "Rush";
+                for (FieldNumber field :
+                     {BulkField::FirstRemark, BulkField::SecondRemark, BulkField::ThirdRemark})
+                    statement.entries[field] = onForm ? "" : Remark(field);
                 statement.entries[BulkField::ExtraPieces] = "17";
                 statement.permit[PermitField::AgentCity] = "Barre";
                 statement.permit[PermitField::Phone] = "555-0142";
@@ -107,6 +115,11 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                 EXPECT_THAT(text, ContainsRegex("Mailing agent -+\n\n +Barre"));
                 EXPECT_THAT(text, ContainsRegex("Additional postage +17 "));
                 EXPECT_THAT(text, HasSubstr("_     Telephone 555-0142"));
+                if (!onForm) {
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::FirstRemark) + "\n Part A"));
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::SecondRemark) + "\n Part B"));
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::ThirdRemark) + "\n Part C"));
+                }
             }
         }
     }
