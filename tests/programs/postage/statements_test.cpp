@@ -105,6 +105,18 @@ TEST_F(Statements, AllPrintsTheListsFilesInTurn) {
     EXPECT_THAT(Totals("ALL.TXT"), ElementsAre("329.70", "195.34", "145.68"));
 }
 
+TEST(TypedStatement, ARateStandsOneBlankAfterItsDescription) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BA{F6}A", "Basic ZIP+4 Barcoded .179 x"},
+        {"AA{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Ctrl-Y}5{Enter}{F6}CA",  // 5 oz
+         "ZIP+4 BCD 3/5-Digit 1.111 x"}};
+    for (const auto& [keys, shown] : cases) {
+        const TestHome home;
+        Terminal terminal(home, "qz-ps3602");
+        terminal.Send(keys, shown);
+    }
+}
+
 TEST(TypedStatement, APeriodicalIsCountedSavedAndLoadedAgain) {
     const TestHome home;
     Terminal terminal(home, "qz-ps3541");
