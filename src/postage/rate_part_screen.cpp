@@ -78,7 +78,13 @@ private:
         const ScopedValue functionKeys(Editor.functionKeyExit, true);
         std::string text = CountText(counts_[cell_]);
         const Key key = EditCell({CountAt, RowOf(cell_)}, CountWidth, text);
-        counts_[cell_] = ParseNumber(text);
+
+        BulkStatement unchanged = statement_;
+        unchanged[part_].counts = counts_;
+        BulkStatement changed = unchanged;
+        changed[part_].counts[cell_] = ParseNumber(text);
+        if (!RefuseFigureBeyondForm(changed, unchanged))
+            counts_[cell_] = changed[part_].counts[cell_];
         return key;
     }
 

@@ -125,5 +125,33 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
     }
 }
 
+TEST_F(ShippedForms, AFigureIsPrintedWholeOrNotAtAll) {
+    BulkStatement statement = SampleBulk(PostageClass::Third, BulkType::Permit, "16");
+    const auto beyond = [&](Part part, int cell, Count count, std::string_view extraPieces = "") {
+        BulkStatement changed = statement;
+        changed[part].counts[cell] = count;
+        changed.entries[BulkField::ExtraPieces] = extraPieces;
+        changed.entries[BulkField::ExtraRate] = "100";
+        return FigureBeyondForm(changed).value_or("fits");
+    };
+    // Saturation letters pay 0.124, and a cell of a part's fifth row parts two columns.
+    EXPECT_EQ(beyond(Part::A, 1, 80'645'161), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 80'645'162), "10000000.088");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "9999999"), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "10000000"), "1000000000.000");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "-999999"), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "-1000000"), "-100000000.000");
+    EXPECT_EQ(beyond(Part::B, 5, 99'999'999'999'999), "fits");
+    EXPECT_EQ(beyond(Part::B, 5, 100'000'000'000'000), "100000000000000.0");
+
+    statement[Part::A].counts[1] = 80'645'161;
+    statement.entries[BulkField::FirstRemark] = "The worksheet follows.";
+    const Lines values = FormValues(statement);
+    const Printout pages = MergeBulkForm(Read(statement.form.TemplateName(), '%', values), values,
+                                         BoxCharacters::Keep, statement);
+    EXPECT_THAT(TextOf(pages), HasSubstr("$  9999999.964\n"));
+    EXPECT_THAT(TextOf(pages), HasSubstr("$9,999,999.96\n"));
+}
+
 }  // namespace
 }  // namespace lettrova::postage
