@@ -24,7 +24,7 @@ void PaintInputArea(Point at, const FieldDescriptor& field, Colour foreground) {
     } else if (field.type == FieldType::Calculated) {
         paint(field.width, Magenta);
     } else {
-        paint(field.width + CountMaskLiterals(field.mask, field.width), Cyan);
+        paint(ShownWidth(field) + CountMaskLiterals(field.mask, field.width), Cyan);
     }
 }
 
@@ -54,6 +54,13 @@ std::optional<FieldNumber> Screen::FindField(FieldType type) const {
 
 Point FieldPosition(const FieldDescriptor& field) {
     return TextWindow.ToScreen({field.column, field.row});
+}
+
+int ShownWidth(const FieldDescriptor& field) {
+    const bool plain = field.mask == NoMask && field.type != FieldType::Lookup &&
+                       field.type != FieldType::Calculated;
+    const int room = TextWindow.area.width - field.column + 1;
+    return plain ? std::min<int>(field.width, std::max(room, 1)) : field.width;
 }
 
 void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill) {

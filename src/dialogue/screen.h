@@ -67,6 +67,10 @@ int SaveScreen(Screen& screen, int number, const ScreenFiles& files);
 // Where a field of the current window begins on the screen.
 Point FieldPosition(const FieldDescriptor& field);
 
+// The cells that a field of the current window takes. A field of plain text that is wider than the
+// room left in its window shows what it can of its text there, and scrolls.
+int ShownWidth(const FieldDescriptor& field);
+
 // Covers the first `width` cells of such a field.
 void FillField(const FieldDescriptor& field, int width, Attribute colours, char fill = ' ');
 

@@ -118,12 +118,14 @@ private:
     }
 
     void Show() {
+        const int offset = line_.CursorOffset(MaskText(field_.mask));
+        if (const int shown = ShownWidth(field_); shown < field_.width)
+            scrolled_ = std::clamp(scrolled_, offset - shown + 1, offset);
         field_.text = line_.Text();
         if (!MessageBoxStanding())
-            ShowField(field_);
+            ShowField(field_, scrolled_);
         TextWindow.colours = field_.colours;
-        Cursor.position = TextWindow.ToScreen(
-            {field_.column + line_.CursorOffset(MaskText(field_.mask)), field_.row});
+        Cursor.position = TextWindow.ToScreen({field_.column + offset - scrolled_, field_.row});
         SetCursorShape(Directory.insertMode ? CursorShape::Underline : CursorShape::Block);
     }
 
@@ -361,6 +363,7 @@ private:
     FieldDescriptor& field_;
     bool inRecord_;
     LineBuffer line_;
+    int scrolled_ = 0;  // the characters before the first that a field too wide for its room shows
     bool done_ = false;
 };
 

@@ -92,16 +92,19 @@ std::optional<FieldNumber> MissingField(const Screen& screen) {
 
 }  // namespace
 
-void ShowField(const FieldDescriptor& field) {
+void ShowField(const FieldDescriptor& field, int scrolled) {
     Attribute colours = field.colours;
     if (field.repeat && colours.Background() != Magenta)
         colours = {Black, Green};
     if (field.marksHidden && IsRecordHidden())
         colours = {Magenta, LightGrey};
 
-    const std::string text =
-        Editor.passwordEntry ? std::string(field.width, '*')
-                             : InsertMaskLiterals(field.mask, PadRight(field.text, field.width));
+    const int shown = ShownWidth(field);
+    std::string text = Editor.passwordEntry
+                           ? std::string(field.width, '*')
+                           : InsertMaskLiterals(field.mask, PadRight(field.text, field.width));
+    if (shown < field.width)
+        text = SliceText(text, scrolled + 1, shown);
     const Point at = FieldPosition(field);
     if (field.type == FieldType::Lookup) {
         WriteVideoText(at, {colours.Foreground(), LightGrey}, text);

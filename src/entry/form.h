@@ -10,8 +10,9 @@
 
 namespace lettrova {
 
-// Writes a field's text, with its mask, into the current window.
-void ShowField(const FieldDescriptor& field);
+// Writes a field's text, with its mask, into the current window. A field that scrolls shows its
+// text from the character after the first `scrolled`.
+void ShowField(const FieldDescriptor& field, int scrolled = 0);
 
 // Writes every input field of a screen.
 void ShowFields(const Screen& screen);

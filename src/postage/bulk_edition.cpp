@@ -5,6 +5,7 @@
 #include "datastore/list_directory.h"
 #include "dialogue/choice.h"
 #include "dialogue/key_bar.h"
+#include "dialogue/message.h"
 #include "platform/program.h"
 #include "postage/form_values.h"
 #include "postage/painting.h"
@@ -78,10 +79,22 @@ public:
             SwitchKeyBar(Menu::BulkStatement, {{ChoiceCode::F8, ""}});
     }
 
-    void FieldEdited(FieldNumber field) override {
+    void FieldEdited(FieldNumber field, std::string_view before) override {
         std::string& text = statement_.entries[field];
         if (field == BulkField::Trays && !text.empty() && std::ranges::all_of(text, IsDigit))
             text += " Trays";
+
+        BulkStatement previous = statement_;
+        previous.entries[field] = before;
+        if (RefuseFigureBeyondForm(statement_, previous))
+            text = before;
+    }
+
+    bool CanPrint() const override {
+        const std::optional<std::string> figure = FigureBeyondForm(statement_);
+        if (figure)
+            ShowMessage(Message::FigureBeyondForm, *figure);
+        return !figure;
     }
 
     FileFunction ChooseFileFunction() override {

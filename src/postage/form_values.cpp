@@ -1,6 +1,7 @@
 #include "postage/form_values.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "console/text.h"
 #include "postage/periodicals_lines.h"
@@ -77,6 +78,29 @@ std::string_view SackingBasis(Decimal pieceOunces) {
     return pieceOunces.TimesRoundedUp(SackPieces) > SackOunces ? "15 lbs " : "125 pcs";
 }
 
+// The bulk form's figures that stand at the end of a line, and the room that the templates give
+// each from its marker to the end of the line.
+struct FormFigure {
+    std::string text;
+    int room;
+};
+
+FormFigure PartPostageFigure(const BulkStatement& statement, Part part) {
+    return {MoneyColumn(PartPostage(statement, part), 8), 12};
+}
+
+FormFigure ExtraPostageFigure(const BulkStatement& statement) {
+    return {MoneyColumn(statement.ExtraPostage()), 14};
+}
+
+FormFigure TotalPostageFigure(const BulkStatement& statement) {
+    return {AmountColumn(TotalPostage(statement), 10, 2), 14};
+}
+
+FormFigure TotalWeightFigure(const BulkStatement& statement) {
+    return {AmountColumn(statement.TotalPieces() * statement.PiecePounds(), 6, 1), 17};
+}
+
 void AddMailerAndMailing(ValueList& values, const BulkStatement& statement) {
     using S = BulkField;
     using P = PermitField;
@@ -99,7 +123,7 @@ void AddMailerAndMailing(ValueList& values, const BulkStatement& statement) {
         values.AddEntries(permit, {P::HolderNonProfit});
 
     values.Add(WithoutLeadingBlanks(CountColumn(statement.TotalPieces(), 9)));
-    values.Add(AmountColumn(statement.TotalPieces() * statement.PiecePounds(), 6, 1));
+    values.Add(TotalWeightFigure(statement).text);
     if (!form.IsFirstClass())
         values.Add(SackingBasis(statement.PieceOunces()));
 
@@ -110,9 +134,7 @@ void AddMailerAndMailing(ValueList& values, const BulkStatement& statement) {
 }
 
 void AddPostage(ValueList& values, const BulkStatement& statement) {
-    const auto addPart = [&](Part part) {
-        values.Add(MoneyColumn(PartPostage(statement, part), 8));
-    };
+    const auto addPart = [&](Part part) { values.Add(PartPostageFigure(statement, part).text); };
     values.AddEntries(statement.entries, {BulkField::FirstRemark});
     addPart(Part::A);
     values.AddEntries(statement.entries, {BulkField::SecondRemark});
@@ -122,10 +144,10 @@ void AddPostage(ValueList& values, const BulkStatement& statement) {
     addPart(Part::D);
 
     values.AddEntries(statement.entries, {BulkField::ExtraPieces, BulkField::ExtraRate});
-    values.Add(MoneyColumn(statement.ExtraPostage()));
+    values.Add(ExtraPostageFigure(statement).text);
     if (statement.form.HasPostageAffixed())
         values.AddItem(AffixedRates, static_cast<int>(statement.form.affixed));
-    values.Add(AmountColumn(TotalPostage(statement), 10, 2));
+    values.Add(TotalPostageFigure(statement).text);
 }
 
 }  // namespace
@@ -173,6 +195,20 @@ Lines FormValues(const BulkStatement& statement) {
     AddPostage(values, statement);
     values.Add(statement.permit[PermitField::Phone]);
     return values.Take();
+}
+
+std::optional<std::string> FigureBeyondForm(const BulkStatement& statement) {
+    std::vector<FormFigure> figures;
+    for (Part part : AllParts)
+        figures.push_back(PartPostageFigure(statement, part));
+    figures.push_back(ExtraPostageFigure(statement));
+    figures.push_back(TotalPostageFigure(statement));
+    figures.push_back(TotalWeightFigure(statement));
+    for (const FormFigure& figure : figures) {
+        if (Length(figure.text) > figure.room)
+            return std::string(WithoutLeadingBlanks(figure.text));
+    }
+    return std::nullopt;
 }
 
 }  // namespace lettrova::postage

@@ -12,7 +12,9 @@
 #include "dialogue/pick_list.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"
+#include "postage/form_values.h"
 #include "texts/common.h"
+#include "texts/postage.h"
 
 namespace lettrova::postage {
 
@@ -105,6 +107,14 @@ bool SaveLines(std::string_view name, const Lines& lines) {
 
 void ReportUnreadable(std::string_view name, DosError error) {
     ShowMessage(Message::CannotOpenFile, Concat(name, ": ", DescribeDosError(error)));
+}
+
+bool RefuseFigureBeyondForm(const BulkStatement& changed, const BulkStatement& unchanged) {
+    const std::optional<std::string> figure = FigureBeyondForm(changed);
+    if (!figure || FigureBeyondForm(unchanged))
+        return false;
+    ShowMessage(Message::FigureBeyondForm, *figure);
+    return true;
 }
 
 }  // namespace lettrova::postage

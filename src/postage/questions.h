@@ -35,4 +35,9 @@ bool SaveLines(std::string_view name, const Lines& lines);
 
 void ReportUnreadable(std::string_view name, DosError error);
 
+// Says so when a change would give the bulk form a figure that it has no room for, and was not
+// already giving it one. True when the change is to be refused.
+struct BulkStatement;
+bool RefuseFigureBeyondForm(const BulkStatement& changed, const BulkStatement& unchanged);
+
 }  // namespace lettrova::postage

@@ -23,17 +23,20 @@ constexpr int TotalsRow = FirstCellRow + VisibleLines;
 
 // Columns of the window.
 constexpr int DescriptionAt = 11;
+constexpr int RateEnd = 35;
+constexpr int TimesAt = 37;
 constexpr int CountAt = 39;
 constexpr int ChargeAt = 56;
 constexpr int CountWidth = 9;
 
-void WriteFigures(int row, Attribute colours, Mills rate, std::string_view quantity,
+// The rate is written as on the worksheet, .167 for less than a dollar, and never nearer to the
+// text on its left, which ends before column `after`, than one blank.
+void WriteFigures(int row, int after, Attribute colours, Mills rate, std::string_view quantity,
                   std::string_view unit, Dollars charge) {
-    // The longest descriptions reach into the rate's column, so its leading blank is not written.
-    const std::string rateText = RateColumn(rate, 4);
+    const std::string rateText = RateColumn(rate, 2);
     const std::string_view digits = WithoutLeadingBlanks(rateText);
-    WriteInWindow({CountAt - 3 - Length(digits), row}, colours, digits);
-    WriteInWindow({CountAt - 2, row}, NoteColours, "x");
+    WriteInWindow({std::max(after + 1, RateEnd + 1 - Length(digits)), row}, colours, digits);
+    WriteInWindow({TimesAt, row}, NoteColours, "x");
     WriteInWindow({CountAt, row}, colours, quantity);
     WriteInWindow({CountAt + Length(quantity), row}, NoteColours, unit);
     WriteInWindow({ChargeAt, row}, FigureColours, MoneyColumn(charge));
@@ -75,7 +78,13 @@ private:
         const ScopedValue functionKeys(Editor.functionKeyExit, true);
         std::string text = CountText(counts_[cell_]);
         const Key key = EditCell({CountAt, RowOf(cell_)}, CountWidth, text);
-        counts_[cell_] = ParseNumber(text);
+
+        BulkStatement unchanged = statement_;
+        unchanged[part_].counts = counts_;
+        BulkStatement changed = unchanged;
+        changed[part_].counts[cell_] = ParseNumber(text);
+        if (!RefuseFigureBeyondForm(changed, unchanged))
+            counts_[cell_] = changed[part_].counts[cell_];
         return key;
     }
 
@@ -135,16 +144,20 @@ private:
     void ShowCell(int cell) const {
         const int row = RowOf(cell);
         WriteInWindow({1, row}, TotalColours, rates_.Label(cell));
-        WriteInWindow({DescriptionAt, row}, FigureColours, rates_.Description(cell));
+        const std::string description = rates_.Description(cell);
+        WriteInWindow({DescriptionAt, row}, FigureColours, description);
         if (rates_.Rate(cell) == 0)
             return;
 
         const Count count = counts_[cell];
-        WriteFigures(row, FigureColours, rates_.Rate(cell), CountColumn(count, CountWidth),
-                     " pcs=", rates_.PieceCharge(cell, count));
+        const int described = DescriptionAt + Length(WithoutTrailingBlanks(description));
+        WriteFigures(row, described, FigureColours, rates_.Rate(cell),
+                     CountColumn(count, CountWidth), " pcs=", rates_.PieceCharge(cell, count));
         if (rates_.ChargesPounds()) {
-            WriteInWindow({DescriptionAt + 2, row + 1}, NoteColours, "plus");
-            WriteFigures(row + 1, NoteColours, rates_.PoundRate(cell),
+            constexpr std::string_view Plus = "plus";
+            WriteInWindow({DescriptionAt + 2, row + 1}, NoteColours, Plus);
+            WriteFigures(row + 1, DescriptionAt + 2 + Length(Plus), NoteColours,
+                         rates_.PoundRate(cell),
                          AmountColumn(rates_.Pounds(count), CountWidth - 2, 1),
                          " lbs=", rates_.PoundCharge(cell, count));
         }

@@ -94,8 +94,10 @@ private:
             return Key::F10;
 
         const ScopedValue allowed(KeyReader.batchRequestBlocked, false);
+        const FieldNumber field = screen_.Current();
+        const std::string before(screen_.Texts()[field]);
         const Key key = screen_.Edit();
-        edition_.FieldEdited(screen_.Current());
+        edition_.FieldEdited(field, before);
         if (!std::exchange(BatchRunning, false))
             return key;
         AskBatchScript(ScriptSection, ScriptPromptF10::Accepts);  // Alt-F3 has asked for one
@@ -125,7 +127,8 @@ private:
 
     bool Print(StatementPrinter::Output output) {
         Show();
-        if (screen_.CheckRequiredFields() && printer_.Print(edition_, output))
+        if (screen_.CheckRequiredFields() && edition_.CanPrint() &&
+            printer_.Print(edition_, output))
             return true;
         StopScript(NotPrinted);
         return false;

@@ -24,7 +24,8 @@ public:
 
     // Recomputes the statement and paints it, with its key bar.
     virtual void Show() = 0;
-    virtual void FieldEdited(FieldNumber) {}
+    // The edition may refuse what was typed, and put back the text that the field had before.
+    virtual void FieldEdited(FieldNumber /*field*/, std::string_view /*before*/) {}
 
     // F3. The edition carries out the functions that are its own, and gives None for them.
     virtual FileFunction ChooseFileFunction() = 0;
@@ -39,6 +40,9 @@ public:
     virtual void DefaultsLoaded() {}
 
     virtual std::string_view TemplateName() const = 0;
+
+    // False, after saying why, for a statement that the form cannot show whole.
+    virtual bool CanPrint() const { return true; }
 
     // Also saves the publication or permit data as the next run's default.
     virtual Lines PrepareValues() = 0;

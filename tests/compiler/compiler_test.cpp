@@ -20,6 +20,8 @@ TEST(DataCompiler, RefusesWhatWouldNotWorkAndSaysWhere) {
          "84 columns wide"},
         {"@screen 1 A at=1,1 width=3\n| long", "wider than the window"},
         {"@screen 1 A at=1,1 width=9\n| Name ░░\n= 1 required", "field 1 is the prompt Name"},
+        {"@screen 1 A at=1,1 width=9\n| Tel ░░░░\n= 2 mask=3 width=10", "from 0 to 4: 10"},
+        {"@screen 1 A at=1,1 width=9\n| Note ░░░\n= 2 width=81", "from 0 to 80: 81"},
         {"@topic A\n€", "f:2: a character is not in code page 437"}};
     for (const auto& [source, reason] : cases) {
         EXPECT_THAT([&] { Compile(ParseSource(source, "area", "f")); },

@@ -40,6 +40,12 @@ TEST(FormMerge, MarkersAreTheTemplatesOnly) {
 
 class ShippedForms : public testing::Test {
 protected:
+    // As long as a remark can be.
+    static std::string Remark(FieldNumber field) {
+        return PadRight(Concat("Remark ", field, ", which the form must print whole "), 79, '.') +
+               '|';
+    }
+
     static Lines Read(std::string_view name, char marker, const Lines& values) {
         Lines lines;
         Require(ReadTextLines(name, lines), name);
@@ -90,7 +96,9 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                     SampleBulk(postageClass, BulkTypeOfItem(postageClass, item));
                 SCOPED_TRACE(Concat(statement.form.Title(), onForm));
                 statement[Part::D].counts[1] = 1000;
-                statement.entries[BulkField::FirstRemark] = onForm ? "" : "Rush";
+                for (FieldNumber field :
+                     {BulkField::FirstRemark, BulkField::SecondRemark, BulkField::ThirdRemark})
+                    statement.entries[field] = onForm ? "" : Remark(field);
                 statement.entries[BulkField::ExtraPieces] = "17";
                 statement.permit[PermitField::AgentCity] = "Barre";
                 statement.permit[PermitField::Phone] = "555-0142";
@@ -107,9 +115,42 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                 EXPECT_THAT(text, ContainsRegex("Mailing agent -+\n\n +Barre"));
                 EXPECT_THAT(text, ContainsRegex("Additional postage +17 "));
                 EXPECT_THAT(text, HasSubstr("_     Telephone 555-0142"));
+                if (!onForm) {
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::FirstRemark) + "\n Part A"));
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::SecondRemark) + "\n Part B"));
+                    EXPECT_THAT(text, HasSubstr(Remark(BulkField::ThirdRemark) + "\n Part C"));
+                }
             }
         }
     }
+}
+
+TEST_F(ShippedForms, AFigureIsPrintedWholeOrNotAtAll) {
+    BulkStatement statement = SampleBulk(PostageClass::Third, BulkType::Permit, "16");
+    const auto beyond = [&](Part part, int cell, Count count, std::string_view extraPieces = "") {
+        BulkStatement changed = statement;
+        changed[part].counts[cell] = count;
+        changed.entries[BulkField::ExtraPieces] = extraPieces;
+        changed.entries[BulkField::ExtraRate] = "100";
+        return FigureBeyondForm(changed).value_or("fits");
+    };
+    // Saturation letters pay 0.124, and a cell of a part's fifth row parts two columns.
+    EXPECT_EQ(beyond(Part::A, 1, 80'645'161), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 80'645'162), "10000000.088");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "9999999"), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "10000000"), "1000000000.000");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "-999999"), "fits");
+    EXPECT_EQ(beyond(Part::A, 1, 0, "-1000000"), "-100000000.000");
+    EXPECT_EQ(beyond(Part::B, 5, 99'999'999'999'999), "fits");
+    EXPECT_EQ(beyond(Part::B, 5, 100'000'000'000'000), "100000000000000.0");
+
+    statement[Part::A].counts[1] = 80'645'161;
+    statement.entries[BulkField::FirstRemark] = "The worksheet follows.";
+    const Lines values = FormValues(statement);
+    const Printout pages = MergeBulkForm(Read(statement.form.TemplateName(), '%', values), values,
+                                         BoxCharacters::Keep, statement);
+    EXPECT_THAT(TextOf(pages), HasSubstr("$  9999999.964\n"));
+    EXPECT_THAT(TextOf(pages), HasSubstr("$9,999,999.96\n"));
 }
 
 }  // namespace

@@ -127,8 +127,10 @@ void ApplyDetail(const Block& block, const Arguments& detail, FieldDescriptor& f
     field.colours = Colours(block, detail.Option("colours", "Black/Cyan"));
     field.type = static_cast<FieldType>(block.Number(detail.Option("type", "1"), 1, 30));
     field.mask = static_cast<Byte>(block.Number(detail.Option("mask", "0"), 0, 14));
+    // Without a mask a field may hold more than it shows, and scrolls.
+    const int widest = field.mask == NoMask ? static_cast<int>(field.text.Capacity) : field.width;
     field.width = static_cast<Byte>(
-        block.Number(detail.Option("width", std::to_string(field.width)), 0, field.width));
+        block.Number(detail.Option("width", std::to_string(field.width)), 0, widest));
     field.fieldClass =
         Named<FieldClass>(block, detail.Option("class", "Any"),
                           {"YesNo", "Any", "Digits", "Number", "DigitsAndDash", "Letters",

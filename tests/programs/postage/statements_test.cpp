@@ -105,6 +105,55 @@ TEST_F(Statements, AllPrintsTheListsFilesInTurn) {
     EXPECT_THAT(Totals("ALL.TXT"), ElementsAre("329.70", "195.34", "145.68"));
 }
 
+TEST_F(Statements, AFormWithoutRoomForAFigureIsNotPrinted) {
+    std::string counts = home.Read("MEMBERS.P00");
+    counts.replace(counts.find("\n600\r"), 4, "\n99999999");  // 13 million dollars
+    home.Write("MEMBERS.P00", counts);
+    const RunResult run = Run("qz-ps3602", "DO STATEMENT=R\nDO PRINT OUTPUT=5 OUTFILE=PS.TXT");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("no room for this figure"));
+    EXPECT_FALSE(home.Exists("PS.TXT"));
+}
+
+TEST_F(Statements, ARemarkTakesALineOfTheFormAndACountMustFitIt) {
+    const std::string remark = PadRight("Rush 0123456789 ABCDEFGHIJ ", 79, '=') + '|';
+    Terminal terminal(home, "qz-ps3602");
+    terminal.Send("B", "Statement Type");
+    terminal.Send("A{Down}{Down}{Down}{Down}" + remark, remark.substr(23));  // the end in view
+    terminal.Send("{Enter}", remark.substr(0, 58));
+    terminal.Send("{F9}5", "directed to : Disk File");
+    terminal.Send("{F2}", "destination filename");
+    terminal.Send("{Ctrl-Y}RUSH.TXT{Enter}");
+    terminal.WaitUntilIdle();
+    EXPECT_THAT(home.Read("RUSH.TXT"), HasSubstr(remark + "\r\n Part A"));
+
+    // 99,999,999 pieces at 0.124 would come to $12,400,329.576 in all.
+    terminal.Send("{F6}A", "Part A Totals");
+    terminal.Send("99999999{Enter}", "no room for this figure");
+    EXPECT_TRUE(terminal.Shows("12400329.576"));
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("no room");
+    EXPECT_TRUE(terminal.Shows("Part A Totals     2,250     $       329.700"));
+
+    terminal.Send("{F10}", "F6Counts");
+    terminal.Send("{End}{Up}10000000{Enter}100{Enter}", "1000000000.000");
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("no room");
+    EXPECT_TRUE(terminal.Shows("10000000  pieces x $            0.000"));
+}
+
+TEST(TypedStatement, ARateStandsOneBlankAfterItsDescription) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BA{F6}A", "Basic ZIP+4 Barcoded .179 x"},
+        {"AA{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Ctrl-Y}5{Enter}{F6}CA",  // 5 oz
+         "ZIP+4 BCD 3/5-Digit 1.111 x"}};
+    for (const auto& [keys, shown] : cases) {
+        const TestHome home;
+        Terminal terminal(home, "qz-ps3602");
+        terminal.Send(keys, shown);
+    }
+}
+
 TEST(TypedStatement, APeriodicalIsCountedSavedAndLoadedAgain) {
     const TestHome home;
     Terminal terminal(home, "qz-ps3541");
