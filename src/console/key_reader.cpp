@@ -16,7 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Point ClockPosition{46, StatusRow};
+constexpr Area ClockPlace{46, StatusRow, 8, 1};
+constexpr Attribute ClockColours{Black, LightGrey};
 constexpr int NoMinute = -1;
 constexpr std::uint8_t ShiftTabScanCode = 15;
 constexpr std::uint8_t Escape = 27;
@@ -218,13 +219,25 @@ void UpdateClock() {
         return;
     if (const int minute = MinutesNow(); minute != State.shownMinute) {
         State.shownMinute = minute;
-        WriteVideoText(ClockPosition, {Black, LightGrey}, CurrentTimeText());
+        WriteVideoText({ClockPlace.column, ClockPlace.row}, ClockColours, CurrentTimeText());
         ++KeyReader.clockTicks;
     }
 }
 
 void ForgetShownClock() {
     State.shownMinute = NoMinute;
+}
+
+void RestoreClock(Area restored) {
+    const auto overlaps = [](int start, int length, int clockStart, int clockLength) {
+        return start < clockStart + clockLength && clockStart < start + length;
+    };
+    if (!KeyReader.clockEnabled || State.shownMinute == NoMinute ||
+        !overlaps(restored.column, restored.width, ClockPlace.column, ClockPlace.width) ||
+        !overlaps(restored.row, restored.height, ClockPlace.row, ClockPlace.height))
+        return;
+    UpdateClock();  // a minute that has gone by meanwhile counts as usual
+    WriteVideoText({ClockPlace.column, ClockPlace.row}, ClockColours, CurrentTimeText());
 }
 
 }  // namespace lettrova

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/keys.h"
+#include "console/video.h"
 #include "platform/keyboard.h"
 
 namespace lettrova {
@@ -68,5 +69,9 @@ void UpdateClock();
 
 // The next UpdateClock draws the time even if the minute is the same.
 void ForgetShownClock();
+
+// Cells put back over the clock's place hold the time of when they were saved; this shows the time
+// of now there again.
+void RestoreClock(Area restored);
 
 }  // namespace lettrova

@@ -135,9 +135,11 @@ std::optional<ChoiceCode> HotKeyChoice(Key key) {
                                    (hotKey - ProgramHotKeys.begin()));
 }
 
-// A movement key needs no label of its own, only a bar that reaches as far as its item.
+// A movement key needs no label of its own. Home to End are offered together by any bar that goes
+// past F10; PgUp and PgDn only by one that reaches as far as their own item.
 std::optional<ChoiceCode> MovementChoice(ChoiceCode code) {
-    return ItemOf(code) <= Bar.lastLabelled ? std::optional(code) : std::nullopt;
+    const int reach = code <= ChoiceCode::End ? LastFunctionKey + 1 : ItemOf(code);
+    return Bar.lastLabelled >= reach ? std::optional(code) : std::nullopt;
 }
 
 std::optional<ChoiceCode> FunctionKeyChoice(Key key) {

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/text.h"
@@ -128,12 +129,18 @@ void PutRecord(std::vector<T>& records, int number, const T& record, std::string
 }
 
 template <Stored T>
-void WriteDraft(FileReplacement& replacement, std::string_view path,
-                const std::vector<T>& records) {
+bool SameBytes(const T& one, const T& other) {
+    return std::ranges::equal(BytesOf(one), BytesOf(other));
+}
+
+template <Stored T>
+DosError WriteDraft(FileReplacement& replacement, std::string_view path,
+                    const std::vector<T>& records) {
     const ConstBytes bytes(reinterpret_cast<const char*>(records.data()),
                            records.size() * sizeof(T));
-    Require(replacement.Begin(path), path);
-    Require(replacement.Draft().WriteAt(0, bytes), path);
+    if (const DosError error = replacement.Begin(path); Failed(error))
+        return error;
+    return replacement.Draft().WriteAt(0, bytes);
 }
 
 // The records of the old chain, then new ones at the end of the file.
@@ -148,10 +155,9 @@ std::vector<int> ChooseRecords(std::span<const FieldDescriptor> file, int first,
     return records;
 }
 
-// Gives the first record of the chain.
-int PutFields(std::vector<FieldDescriptor>& file, const Screen& screen, std::string_view path) {
-    const std::vector<int> records =
-        ChooseRecords(file, screen.window.firstFieldRecord, screen.FieldCount());
+// Writes the screen's fields into the records, linked in that order.
+void PutFields(std::vector<FieldDescriptor>& file, const Screen& screen,
+               const std::vector<int>& records, std::string_view path) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         FieldDescriptor field = screen.fields[i];
         if (field.storedType != FieldType::None)
@@ -160,7 +166,82 @@ int PutFields(std::vector<FieldDescriptor>& file, const Screen& screen, std::str
         field.nextRecord = static_cast<std::int16_t>(records[(i + 1) % records.size()]);
         PutRecord(file, records[i], field, path);
     }
-    return records.front();
+}
+
+// The two files as they stand, and as the save leaves them.
+struct ScreenSave {
+    const ScreenFiles& files;
+    int number;
+    std::vector<WindowRecord> oldHeaders = {};
+    std::vector<FieldDescriptor> oldFields = {};
+    std::vector<WindowRecord> headers = {};
+    std::vector<FieldDescriptor> fields = {};
+};
+
+struct FileFault {
+    DosError error = DosError::None;
+    std::string_view path;
+};
+
+// Both files are drafted before either takes its place, so a full disk changes nothing. The
+// fields go first, so no header ever names a chain that is not there.
+FileFault ReplaceBoth(const ScreenFiles& files, const std::vector<WindowRecord>& headers,
+                      const std::vector<FieldDescriptor>& fields) {
+    FileReplacement newFields;
+    FileReplacement newHeaders;
+    if (const DosError error = WriteDraft(newFields, files.fields, fields); Failed(error))
+        return {error, files.fields};
+    if (const DosError error = WriteDraft(newHeaders, files.headers, headers); Failed(error))
+        return {error, files.headers};
+    if (const DosError error = newFields.Finish(); Failed(error))
+        return {error, files.fields};
+    return {newHeaders.Finish(), files.headers};
+}
+
+void Require(const FileFault& fault) {
+    Require(fault.error, fault.path);
+}
+
+// Whether the chain that the stored header leads to is rewritten in place. Taking the new fields
+// first would then put them under the old header.
+bool RewritesStoredChain(const ScreenSave& save) {
+    if (save.number >= std::ssize(save.oldHeaders) ||
+        SameBytes(save.oldHeaders[save.number], save.headers[save.number]))
+        return false;
+    const Chain stored = FollowChain(save.oldFields, save.oldHeaders[save.number].firstFieldRecord);
+    return std::ranges::any_of(stored.records, [&save](int record) {
+        return !SameBytes(save.oldFields[record], save.fields[record]);
+    });
+}
+
+// The new fields are first stored whole beyond the end of the file, and the header turned to them;
+// only then is the old chain rewritten and the header turned back, so that at any moment the files
+// hold the old screen or the new one. Gives the header that is stored at the end.
+WindowRecord SaveThroughCopy(const ScreenSave& save, const Screen& screen) {
+    const int copyStart = static_cast<int>(save.fields.size());
+    if (copyStart + screen.FieldCount() - 1 > LastRecordNumber) {  // no room for a copy
+        Require(ReplaceBoth(save.files, save.headers, save.fields));
+        return save.headers[save.number];
+    }
+    std::vector<int> copyRecords(screen.FieldCount());
+    std::iota(copyRecords.begin(), copyRecords.end(), copyStart);
+
+    std::vector<FieldDescriptor> withCopy = save.fields;
+    PutFields(withCopy, screen, copyRecords, save.files.fields);
+    std::vector<WindowRecord> turned = save.headers;
+    turned[save.number].firstFieldRecord = static_cast<std::int16_t>(copyStart);
+
+    std::vector<FieldDescriptor> oldChainKept = withCopy;
+    std::ranges::copy(save.oldFields, oldChainKept.begin());
+    Require(ReplaceBoth(save.files, turned, oldChainKept));
+
+    // The new screen stands now. A failure from here on leaves it standing through the copy.
+    if (Failed(ReplaceBoth(save.files, save.headers, withCopy).error))
+        return turned[save.number];
+    FileReplacement shortened;
+    if (!Failed(WriteDraft(shortened, save.files.fields, save.fields)))
+        std::ignore = shortened.Finish();  // else the copy stays behind, unreferenced
+    return save.headers[save.number];
 }
 
 }  // namespace
@@ -200,30 +281,32 @@ int CountScreens(const ScreenFiles& files) {
 int SaveScreen(Screen& screen, int number, const ScreenFiles& files) {
     if (screen.fields.empty())
         RaiseRuntimeError(RuntimeError::OutOfRange, "a screen without fields cannot be saved");
-    auto headers = ReadRecordsToChange<WindowRecord>(files.headers);
-    auto fields = ReadRecordsToChange<FieldDescriptor>(files.fields);
-    if (number < 0)
-        number = static_cast<int>(headers.size());
+    ScreenSave save{.files = files,
+                    .number = number,
+                    .oldHeaders = ReadRecordsToChange<WindowRecord>(files.headers),
+                    .oldFields = ReadRecordsToChange<FieldDescriptor>(files.fields)};
+    if (save.number < 0)
+        save.number = static_cast<int>(save.oldHeaders.size());
 
     WindowRecord header = screen.window;
     if (header.firstFieldRecord < 0 && header.ownRecord == NoRecord)
-        header.ownRecord = static_cast<std::int16_t>(number);
-    header.firstFieldRecord = static_cast<std::int16_t>(PutFields(fields, screen, files.fields));
+        header.ownRecord = static_cast<std::int16_t>(save.number);
+    const std::vector<int> records =
+        ChooseRecords(save.oldFields, header.firstFieldRecord, screen.FieldCount());
+    save.fields = save.oldFields;
+    PutFields(save.fields, screen, records, files.fields);
+    header.firstFieldRecord = static_cast<std::int16_t>(records.front());
     header.deleted = false;
     header.unused72 = {};
-    PutRecord(headers, number, header, files.headers);
+    save.headers = save.oldHeaders;
+    PutRecord(save.headers, save.number, header, files.headers);
 
-    // Both are written out before either takes its place, so a full disk changes nothing. The
-    // fields go first, so no header ever names a chain that is not there.
-    FileReplacement newFields;
-    FileReplacement newHeaders;
-    WriteDraft(newFields, files.fields, fields);
-    WriteDraft(newHeaders, files.headers, headers);
-    Require(newFields.Finish(), files.fields);
-    Require(newHeaders.Finish(), files.headers);
-
+    if (RewritesStoredChain(save))
+        header = SaveThroughCopy(save, screen);
+    else
+        Require(ReplaceBoth(files, save.headers, save.fields));
     screen.window = header;
-    return number;
+    return save.number;
 }
 
 }  // namespace lettrova

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/key_reader.h"
 #include "console/text.h"
 #include "dialogue/help.h"
 
@@ -72,6 +73,7 @@ void PopLayer() {
     if (layer.role == Role::Ordinary && !KeepsHelpContext(layer.window))
         HelpContext = Stack.savedHelpContext;
     RestoreVideoArea(layer.covered);
+    RestoreClock(layer.covered.area);
     ResumeCurrentWindow(layer.cursorBeneath);
 }
 

@@ -44,15 +44,16 @@ public:
         if (state_.type != FieldType::State)
             return true;
 
-        const std::string zip = SliceText(zip_, 1, ZipWidth);
-        const std::optional<ZipDirectory::Place> place = ResidentDirectory.Find(ParseNumber(zip));
+        // The directory knows five-digit codes; the operator is shown the code as typed.
+        const std::optional<ZipDirectory::Place> place =
+            ResidentDirectory.Find(ParseNumber(SliceText(zip_, 1, ZipWidth)));
         if (!place)
-            return Ask(Message::ZipUnknown, zip);
+            return Ask(Message::ZipUnknown, zip_);
         if (occasion_ == Occasion::Typed) {
             UpdateCityState(*place);
             return true;
         }
-        return (Holds(state_, place->state) && Holds(city_, place->city)) || Offer(zip, *place);
+        return (Holds(state_, place->state) && Holds(city_, place->city)) || Offer(*place);
     }
 
 private:
@@ -83,7 +84,7 @@ private:
         ShowRecord();
     }
 
-    bool Offer(std::string_view zip, const ZipDirectory::Place& place) const {
+    bool Offer(const ZipDirectory::Place& place) const {
         enum { Update = 1, Retype, SaveAsIs };
         constexpr int Width = 40;
         ShowWhatIsAskedAbout();
@@ -93,7 +94,8 @@ private:
         do {
             const ScopedValue context(HelpContext, "CITY STATE CHK");
             choice = ChooseLetteredItem(
-                SliceText(Concat("City For ", zip, " is ", place.city, ' ', place.state), 1, Width),
+                SliceText(Concat("City For ", zip_, " is ", place.city, ' ', place.state), 1,
+                          Width),
                 {"Update Record With Correct City & State", "Re-enter The Correct Zip Code",
                  "Save The Record As Is"},
                 Width);

@@ -20,11 +20,16 @@ namespace Field = ListInformationField;
 
 constexpr std::string_view NoPassword = "Not Needed";
 
+// The dBase directory and the name, as they were typed; the drive has a field of its own.
+std::string DbasePath() {
+    return Concat(WithoutOuterBlanks(CurrentList.dbaseDirectory.view()), ListFileName());
+}
+
 void ReportFault(DefinitionFault fault) {
     if (fault == DefinitionFault::Description)
         ShowMessage(Message::DescriptionTaken, "List Description");
     else if (fault == DefinitionFault::NoDbaseFile)
-        ShowMessage(Message::DbaseFileNotFound, ListDataFile());
+        ShowMessage(Message::DbaseFileNotFound, DbasePath());
     else
         ShowMessage(Message::NameRefused, "File Name");
 }

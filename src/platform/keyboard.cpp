@@ -23,6 +23,7 @@ constexpr Milliseconds SequenceTimeout = 20ms;
 constexpr Milliseconds LookInterval = 34ms;  // while the program is busy
 constexpr int CellWidth = 8;                 // in mickeys
 constexpr int CellHeight = 16;
+constexpr std::uint8_t CtrlC = 3;
 
 // No more than one key is read ahead, so what was typed for the next program is left for it.
 struct KeyboardState {
@@ -71,8 +72,16 @@ bool ReadInput(Milliseconds timeout) {
                                                  : host::DecodeStalledInput(bytes, State.prefix);
     }
 
-    State.waiting = input.key;
     State.capsLock = input.capsLock.value_or(State.capsLock);
+    if (host::IsScreenHidden()) {
+        // Nothing is acted on unseen. Ctrl-C is left as the way out.
+        if (input.key == Keystroke{CtrlC, 0})
+            host::InterruptProcessGroup();
+        State.prefix = {};
+        return true;
+    }
+
+    State.waiting = input.key;
     if (input.mouse)
         NoteMouse(*input.mouse);
     else

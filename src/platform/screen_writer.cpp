@@ -8,11 +8,11 @@ namespace {
 
 constexpr std::string_view HideCursor = "\x1B[?25l";
 
+}  // namespace
+
 bool IsTooSmall(TerminalSize size) {
     return size.columns < ScreenColumns || size.rows < ScreenRows - 1;
 }
-
-}  // namespace
 
 std::string_view ScreenWriter::Update(Cells cells, CursorState cursor, TerminalSize size) {
     bytes_.clear();
@@ -37,7 +37,7 @@ void ScreenWriter::Start(TerminalSize size) {
     firstRow_ = size.rows < ScreenRows ? 2 : 1;
     bytes_.append(HideCursor).append("\x1B[0m\x1B[H\x1B[2J");
     if (IsTooSmall(size))
-        bytes_ += "Please enlarge this window\r\nto at least 80 x 24.";
+        bytes_ += "Please enlarge this window\r\nto at least 80 x 24,\r\nor press Ctrl-C to end.";
 }
 
 void ScreenWriter::PutCell(Point at, Cell cell) {

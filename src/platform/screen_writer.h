@@ -16,6 +16,8 @@ namespace lettrova::host {
 inline constexpr std::array<int, 16> Palette = {16,  19, 34, 37, 124, 127, 130, 248,
                                                 240, 63, 83, 87, 203, 207, 227, 231};
 
+bool IsTooSmall(TerminalSize size);
+
 class ScreenWriter {
 public:
     using Cells = std::span<const Cell, ScreenColumns * ScreenRows>;

@@ -58,6 +58,11 @@ void host::RequestStop() {
     Stopping = 1;
 }
 
+void host::InterruptProcessGroup() {
+    RequestStop();
+    kill(0, SIGINT);
+}
+
 bool host::TakeResize() {
     const bool resized = Resized != 0;
     Resized = 0;

@@ -16,6 +16,9 @@ void InstallSignalHandlers();
 // As if SIGTERM had come.
 void RequestStop();
 
+// What Ctrl-C does on a terminal that is not raw: the program and the launcher that runs it stop.
+void InterruptProcessGroup();
+
 // True once after each change of the terminal's size.
 bool TakeResize();
 

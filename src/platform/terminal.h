@@ -23,4 +23,7 @@ struct TerminalSize {
 };
 TerminalSize MeasureTerminal();
 
+// The terminal is too small for the screen, and shows a notice in its place.
+bool IsScreenHidden();
+
 }  // namespace lettrova::host

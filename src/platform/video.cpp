@@ -14,6 +14,21 @@ namespace {
 std::array<Cell, ScreenColumns * ScreenRows> Cells;
 bool BellPending = false;
 
+struct Display {
+    host::ScreenWriter writer;
+    host::TerminalSize size = host::MeasureTerminal();
+};
+
+// Measured again after every change of size.
+Display& TheDisplay() {
+    static Display display;
+    if (host::TakeResize()) {
+        display.size = host::MeasureTerminal();
+        display.writer = {};
+    }
+    return display;
+}
+
 }  // namespace
 
 std::span<Cell, ScreenColumns * ScreenRows> VideoMemory() {
@@ -23,15 +38,14 @@ std::span<Cell, ScreenColumns * ScreenRows> VideoMemory() {
 void PresentScreen() {
     if (!HasTerminal())
         return;
-    static host::ScreenWriter writer;
-    static host::TerminalSize size = host::MeasureTerminal();
-    if (host::TakeResize()) {
-        size = host::MeasureTerminal();
-        writer = {};
-    }
-    host::SendToTerminal(writer.Update(Cells, Cursor, size));
+    Display& display = TheDisplay();
+    host::SendToTerminal(display.writer.Update(Cells, Cursor, display.size));
     if (std::exchange(BellPending, false))
         host::SendToTerminal("\a");
+}
+
+bool host::IsScreenHidden() {
+    return HasTerminal() && IsTooSmall(TheDisplay().size);
 }
 
 void SoundBell() {

@@ -40,6 +40,21 @@ TEST_F(KeyReaderTest, HotKeysAreServedAndTheirRowIsPutBack) {
     EXPECT_EQ(screen.CellAt({1, 25}), (Cell{'r', {Black, Cyan}}));
 }
 
+TEST_F(KeyReaderTest, NoKeyIsTakenWhileTheTerminalIsTooSmall) {
+    Terminal& screen = Start();
+    screen.Resize(79, 25);
+    screen.WaitFor("Please enlarge this window");
+    screen.Send("ab{F10}{Alt-F8}");
+    screen.WaitUntilIdle();
+    screen.Resize(80, 25);
+    screen.Send("z", "keys: 122.");
+
+    screen.Resize(80, 23);
+    screen.Send("\x03");
+    EXPECT_EQ(screen.WaitForExit(), 1);
+    EXPECT_TRUE(screen.Shows("closed properly"));
+}
+
 TEST_F(KeyReaderTest, TheMouseGivesKeysAndHasASpeedScreen) {
     home.Set("terminal", "mouse", "on");
     Terminal& screen = Start();

@@ -64,6 +64,7 @@ void WriteMessagesAndMenus(const TestHome& home) {
     std::vector menus(40, MakeMenu({1, 2, 10, 11, 12, 13, 14}));
     menus[ShortMenu.number] = MakeMenu({1, 3, 10});
     menus[MovementMenu.number] = MakeMenu({11, 12, 13, 14, 15, 16});
+    menus[UpMenu.number] = MakeMenu({2, 10, 13});
     home.Write("QZ.MNU", FileOf(menus));
 }
 

@@ -17,6 +17,7 @@ inline constexpr MessageId Question{3};
 
 inline constexpr MenuId ShortMenu{1};     // F1, F3 and F10
 inline constexpr MenuId MovementMenu{2};  // Home to PgDn alone
+inline constexpr MenuId UpMenu{3};        // F2, F10 and Up
 
 // Every other message is the question "Message ^?", and every other menu has F1, F2, F10 and Home
 // to End.

@@ -131,6 +131,41 @@ TEST_F(ScreenStore, ASaveThatFailsChangesNothing) {
     EXPECT_EQ(contents(), before);
 }
 
+TEST_F(ScreenStore, ASaveCutShortAtAnyStepLeavesOneScreenWhole) {
+    const std::string headers = home.Read(Files.headers);
+    const std::string fields = home.Read(Files.fields);
+    const auto shown = [](int number) {
+        return Concat(LoadScreen(Files, number).window.title, ':', Stored(number));
+    };
+    for (int failing = 1;; ++failing) {
+        home.Write(Files.headers, headers);
+        home.Write(Files.fields, fields);
+        Screen screen = LoadScreen(Files, 0);
+        screen.window.title = "New";
+        screen.fields = MakeScreen("defgh").fields;
+        int renames = 0;
+        {
+            const ScopedValue fault(FileFaultHook, [&](FileCall call, std::string_view) {
+                return call == FileCall::Rename && ++renames == failing ? DosError::AccessDenied
+                                                                        : DosError::None;
+            });
+            try {
+                SaveScreen(screen, 0, Files);
+                EXPECT_EQ(shown(0), "New:defgh") << failing;
+                EXPECT_EQ(LoadScreen(Files, 0).window.firstFieldRecord,
+                          screen.window.firstFieldRecord);
+            } catch (const RuntimeError&) {
+                EXPECT_EQ(shown(0), ":abc") << failing;
+            }
+        }
+        EXPECT_EQ(shown(1), ":xy");
+        if (renames < failing) {  // nothing failed
+            EXPECT_EQ(Links(), std::vector({1, 2, 5, 4, 3, 6, 0}));
+            break;
+        }
+    }
+}
+
 TEST(FieldRing, StepsOverPromptsAndSkippedFields) {
     Screen screen = MakeScreen("AbCde");
     screen.GetField(4).skipped = true;

@@ -61,6 +61,11 @@ TEST_F(Dialogues, TheKeyBarTurnsKeysIntoChoices) {
     Terminal movement(home, Probe("bar", "2"));
     movement.WaitFor("│ L11 │ L12");
     movement.Send("{Enter}{Up}{PgUp}", "results: 16 13 15.");
+
+    // Past F10, Home to End choose whether or not the bar reaches their items.
+    Terminal upToUp(home, Probe("bar", "3"));
+    upToUp.WaitFor("F2 L2 F10 L10 │ L13");
+    upToUp.Send("{End}{Home}{PgUp}{PgDn}{Down}{Enter}", "results: 14 11 12 2.");
 }
 
 TEST_F(Dialogues, TheChoiceBoxWrapsAndTheChooserDoesNot) {

@@ -8,6 +8,8 @@
 #include <random>
 #include <tuple>
 
+#include "console/dates.h"
+#include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
 #include "dialogue/fixtures.h"
@@ -100,6 +102,27 @@ TEST_F(Windows, AStandingMessageNeverUpsetsTheOrder) {
             EXPECT_EQ(CurrentWindow().x2, depth > 0 ? Small.x2 : BaseWindow.x2) << steps;
         }
         EXPECT_TRUE(AllClosed()) << steps;
+    }
+}
+
+TEST_F(Windows, TheClockShowsTheTimeOfNowWhenAWindowOverItCloses) {
+    const ScopedValue clock(KeyReader.clockEnabled, true);
+    constexpr std::string_view Earlier = "11:11 XX";
+    const std::pair<WindowDefinition, bool> cases[] = {
+        {{.x1 = 1, .x2 = 80, .y1 = 1, .y2 = 25, .style = FrameStyle::None}, true},
+        {{.x1 = 53, .x2 = 60, .y1 = 24, .y2 = 24, .style = FrameStyle::None}, true},
+        {{.x1 = 54, .x2 = 60, .y1 = 24, .y2 = 24, .style = FrameStyle::None}, false},
+        {{.x1 = 40, .x2 = 60, .y1 = 10, .y2 = 20, .shadow = true}, false},
+    };
+    for (const auto& [definition, covers] : cases) {
+        ForgetShownClock();
+        UpdateClock();
+        // What the window saves is the time of when it opened.
+        WriteVideoChars({46, StatusRow}, Earlier);
+        OpenWindow(DefineWindow(definition));
+        CloseWindow();
+        EXPECT_EQ(TextAt({46, StatusRow}, 8), covers ? CurrentTimeText() : Earlier)
+            << definition.x1;
     }
 }
 

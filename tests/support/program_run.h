@@ -71,6 +71,9 @@ public:
     // The exit status.
     int WaitForExit();
 
+    // Tells the program that its terminal has this size. What is seen keeps 80 x 25 cells.
+    void Resize(int columns, int rows);
+
     // To the launcher and the program it is running.
     void Kill(int signal);
     void KillRunningProgram(int signal);

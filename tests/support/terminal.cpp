@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -213,6 +214,12 @@ int Terminal::WaitForExit() {
     if (!session_->Await([this] { return session_->ended; }))
         throw std::runtime_error("still running\n" + Picture());
     return AwaitProcess(std::exchange(session_->process, -1));
+}
+
+void Terminal::Resize(int columns, int rows) {
+    const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0,
+                       0};
+    ioctl(session_->line, TIOCSWINSZ, &size);
 }
 
 void Terminal::Kill(int signal) {

@@ -64,7 +64,8 @@ TEST(NewList, TakesInADbaseFileOfAnotherProgram) {
     Terminal terminal(home);
     terminal.WaitFor("Current list");
     terminal.Send("{F4}", "Description");
-    terminal.Send("Donors{Enter}{Enter}DONORS{Enter}{Enter}{Enter}y{F2}", "Record Length : 30");
+    terminal.Send("Donors{Enter}{Enter}DONORS{Enter}\\DB\\{Enter}{Enter}y{F2}", "\\DB\\DONORS ");
+    terminal.Send("{Enter}{Enter}{Enter}{Ctrl-Y}{F2}", "Record Length : 30");
     terminal.Send("{F3}ca{Enter}{F3}c", "The field TOWN is on the layout already");
     terminal.Send("{Enter}{F3}{Enter}a");
     AcceptDrawing(terminal, "Enter a Name for New Layout");

@@ -52,6 +52,18 @@ TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
     EXPECT_EQ(rows[5], (Row{"Dunn", "Troy", "NY", "12180", ""}));
 }
 
+TEST_F(Records, TheCityCheckNamesAZipPlus4CodeWhole) {
+    using enum FieldType;
+    Terminal& screen = Start({.fields = {{"City", City, 14}, {"State", State}, {"ZIP", ZipPlus4}},
+                              .records = {{"Troy", "NY", "121801234"}}});
+    screen.Send("{Shift-F1}{F2}Tory{Enter}ny{Enter}121801234{F2}", "City For 121801234 is Troy NY");
+    screen.Send("cNome{Enter}ak{Enter}999990001{F2}", "999990001");
+    screen.Send("y{F10}");
+    EXPECT_EQ(Leave(), (std::vector<Row>{{"Troy", "NY", "121801234"},
+                                         {"Tory", "NY", "121801234"},
+                                         {"Nome", "AK", "999990001"}}));
+}
+
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
     Terminal& screen = Start(Plan());
     screen.Send("{F2}Cole{Enter}{F4}{F2}Dale{Enter}{F3}{F7}{Enter}{F3}{Enter}{F3}{Enter}a",
