@@ -39,24 +39,45 @@ void EnterHome(const std::string& hostPath) {
     host::ResetDrives();
 }
 
-std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
+namespace {
+
+struct SettingLine {
+    std::string value;
+    int number = 0;  // of the line, from 1; 0 for none
+};
+
+// The last line that sets the key wins.
+SettingLine FindSetting(std::string_view section, std::string_view key) {
     std::string text;
     if (Failed(host::ReadFile(host::HomePath("settings.ini"), text)))
-        return std::nullopt;
+        return {};
 
-    std::string value;
+    SettingLine found;
     bool inSection = false;
     std::istringstream lines(text);
+    int number = 0;
     for (std::string line; std::getline(lines, line);) {
+        ++number;
         line = Trimmed(line);
         const std::size_t equals = line.find('=');
         if (line.starts_with('['))
             inSection = IsSameName(line.substr(1, line.find(']') - 1), section);
         else if (inSection && equals != std::string::npos &&
                  IsSameName(line.substr(0, equals), key))
-            value = Trimmed(line.substr(equals + 1));
+            found = {Trimmed(line.substr(equals + 1)), number};
     }
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
+    const std::string value = FindSetting(section, key).value;
     return value.empty() ? std::nullopt : std::optional(FromUtf8(value).value_or(value));
+}
+
+int HomeSettingLine(std::string_view section, std::string_view key) {
+    return FindSetting(section, key).number;
 }
 
 std::optional<bool> HomeSwitch(std::string_view section, std::string_view key) {
