@@ -118,10 +118,7 @@ private:
     // The number is on file before it is on paper, so none is ever printed twice.
     std::string TakeSequenceNumber(char fill) {
         std::string number = PadLeft(LongToText(counter_), CounterWidth, fill);
-        const std::int32_t next = (counter_ + 1) % 10'000'000;
-        const std::string withCommas = FormatLongCommasTrimmed(next);
-        SetSequence(PadLeft(Length(withCommas) > CounterWidth ? LongToText(next) : withCommas,
-                            CounterWidth));
+        SetSequence(FormatCounter((counter_ + 1) % 10'000'000, CounterWidth));
         return number;
     }
 
