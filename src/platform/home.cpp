@@ -28,19 +28,6 @@ std::string ResidentPath(std::string_view name) {
     return host::HomePath("resident/").append(name);
 }
 
-}  // namespace
-
-std::string host::HomePath(std::string_view relative) {
-    return (Home + '/').append(relative);
-}
-
-void EnterHome(const std::string& hostPath) {
-    Home = hostPath;
-    host::ResetDrives();
-}
-
-namespace {
-
 struct SettingLine {
     std::string value;
     int number = 0;  // of the line, from 1; 0 for none
@@ -70,6 +57,15 @@ SettingLine FindSetting(std::string_view section, std::string_view key) {
 }
 
 }  // namespace
+
+std::string host::HomePath(std::string_view relative) {
+    return (Home + '/').append(relative);
+}
+
+void EnterHome(const std::string& hostPath) {
+    Home = hostPath;
+    host::ResetDrives();
+}
 
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
     const std::string value = FindSetting(section, key).value;
