@@ -106,31 +106,39 @@ std::string WithThousandsCommas(std::string_view number) {
 }
 
 std::string FormatLongCommas(std::int64_t value, int width) {
-    return PadLeft(WithThousandsCommas(std::to_string(value)), width);
+    std::string text(std::max(width, 0), ' ');
+    PutLongCommas(value, width, [&text](int place, char c) { text[place] = c; });
+    return text;
 }
 
 std::string FormatLongCommasTrimmed(std::int64_t value, int width) {
     return std::string(WithoutLeadingBlanks(FormatLongCommas(value, width)));
 }
 
-std::string FormatRealCommas(long double value, int width, int decimals) {
-    return PadLeft(WithThousandsCommas(RealToText(value, 0, decimals)), width + 2);
+std::string FormatCounter(std::int64_t value, int width) {
+    const std::string withCommas = WithThousandsCommas(LongToText(value));
+    return PadLeft(Length(withCommas) > width ? LongToText(value) : withCommas, width);
+}
+
+std::string FormatRealCommas(long double value, int width, int decimals, TooWide tooWide) {
+    std::string text = WithThousandsCommas(RealToText(value, 0, decimals));
+    return tooWide == TooWide::Widens ? Widened(std::move(text), width + 2)
+                                      : PadLeft(text, width + 2);
 }
 
 std::string FormatDiskSpace(char drive, DiskMeasure measure) {
-    constexpr int Width = 6;
+    constexpr int Width = 4;
     constexpr long double Kilobyte = 1024;
 
     const DiskSpace space = GetDiskSpace(UpperCaseChar(drive)).value_or(DiskSpace{});
     const auto bytes =
         static_cast<long double>(measure == DiskMeasure::Free ? space.free : space.total);
-    const auto amount = [](long double value, int decimals) {
-        return Widened(WithThousandsCommas(RealToText(value, 0, decimals)), Width);
-    };
+    // Unlike other amounts of a fixed width this one widens: a disk of today holds millions of
+    // megabytes, and its leading digits are the ones that matter.
     if (bytes > 1'000'000)
-        return amount(bytes / Kilobyte / Kilobyte, 1) + " Mb";
+        return FormatRealCommas(bytes / Kilobyte / Kilobyte, Width, 1, TooWide::Widens) + " Mb";
     if (bytes > 0)
-        return amount(bytes / Kilobyte, 0) + " Kb";
+        return FormatRealCommas(bytes / Kilobyte, Width, 0, TooWide::Widens) + " Kb";
     return "0";
 }
 

@@ -1,9 +1,11 @@
 // Numbers as text, and text as numbers.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace lettrova {
 
@@ -23,10 +25,45 @@ std::string ZeroFilled(std::int64_t value, int width);
 std::string FormatLongCommas(std::int64_t value, int width);
 std::string FormatLongCommasTrimmed(std::int64_t value, int width = 10);
 
-// With thousands commas, in exactly `width` + 2 characters; a longer text keeps its end.
-std::string FormatRealCommas(long double value, int width, int decimals);
+// Gives `put(place, character)` the characters of FormatLongCommas(value, width) from the right,
+// places width - 1 down to 0, so that a display that is redrawn for every record can write them
+// where they go and allocate nothing.
+template <std::integral Number, typename Put>
+void PutLongCommas(Number value, int width, Put put) {
+    constexpr int CommaPlace = 3;  // of every four characters, counted from the right
+    // Unsigned, so that the most negative value has a magnitude too; as narrow as the value, which
+    // makes the division by ten cheaper.
+    using Magnitude = std::make_unsigned_t<Number>;
+    const auto bits = static_cast<Magnitude>(value);
+    Magnitude rest = value < 0 ? static_cast<Magnitude>(Magnitude{0} - bits) : bits;
+    int place = width;
+    while (place > 0) {
+        if ((width - place) % (CommaPlace + 1) == CommaPlace) {
+            put(--place, ',');
+        } else {
+            put(--place, static_cast<char>('0' + rest % 10));
+            if ((rest /= 10) == 0)
+                break;
+        }
+    }
+    if (value < 0 && place > 0)
+        put(--place, '-');
+    while (place > 0)
+        put(--place, ' ');
+}
 
-// Puts thousands commas into the whole part of a number text. Nothing is cut.
+// A counter as labels and forms print it: with thousands commas when they fit in `width`, else
+// without them; right-aligned, and a longer text keeps its end.
+std::string FormatCounter(std::int64_t value, int width);
+
+// With thousands commas, in exactly `width` + 2 characters; a longer text keeps its end, unless it
+// is to widen.
+enum class TooWide { KeepsEnd, Widens };
+std::string FormatRealCommas(long double value, int width, int decimals,
+                             TooWide tooWide = TooWide::KeepsEnd);
+
+// Puts thousands commas into the whole part of a number text. Nothing is cut. This is the rule of
+// PutLongCommas for a text, whose whole part may be longer than any integer holds.
 std::string WithThousandsCommas(std::string_view number);
 
 // Fills the number part of a picture mask: # is a digit, @ a digit filled with zeros, * one filled

@@ -20,6 +20,10 @@ inline constexpr int PrinterSlotCount = 4;
 
 enum class PortCode : Byte { Lpt1, Lpt2, Lpt3, Disk, Com1, Com2, DosPrinter };
 
+// The printer table, whose records a slot names.
+inline constexpr std::string_view PrinterTableName = "qz-print.tbl";
+inline constexpr std::size_t PrinterRecordSize = 668;
+
 struct PrinterSlot {
     Byte printer = 0;  // record of qz-print.tbl
     PortCode port = PortCode::Lpt1;

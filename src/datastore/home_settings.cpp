@@ -59,7 +59,10 @@ public:
 
     std::string Text(std::string_view key) const { return HomeSetting(name_, key).value_or(""); }
 
-    void Refuse(std::string_view key) { refused_.push_back(Concat('[', name_, "] ", key)); }
+    void Refuse(std::string_view key) {
+        refused_.push_back(
+            Concat('[', name_, "] ", key, " (line ", HomeSettingLine(name_, key), ')'));
+    }
 
     // An empty setting that the parser cannot use is no mistake.
     template <typename Target, typename Parse>
@@ -93,10 +96,24 @@ private:
     std::vector<std::string>& refused_;
 };
 
+// A drive is one of the home's one-letter folders or links.
+bool IsDrive(char letter) {
+    return IsLetter(letter) && GetDiskSpace(UpperCaseAscii(letter)).has_value();
+}
+
+// The last record of qz-print.tbl. While the table cannot be read any record will do: the printout
+// then reports the table itself.
+int LastTableRecord() {
+    FileInfo table;
+    if (Failed(GetFileInfo(PrinterTableName, table)))
+        return LastPrinterRecord;
+    return std::min<int>(LastPrinterRecord, static_cast<int>(table.size / PrinterRecordSize) - 1);
+}
+
 void ApplyPrinterSlot(Section& printers, int slot, DirectoryHeader& header) {
     const std::string key = Concat("slot", slot + 1);
     const std::string text = printers.Text(key);
-    const std::optional<int> printer = NumberIn(TakeWord(text, 1), 0, LastPrinterRecord);
+    const std::optional<int> printer = NumberIn(TakeWord(text, 1), 0, LastTableRecord());
     const std::optional<int> port = PlaceIn(PrinterPorts, TakeWord(text, 2));
     const std::optional<int> line = LineParameters(TakeWord(text, 3));
     if (printer && port && line) {
@@ -121,8 +138,12 @@ void ApplyDialer(Section dialer, DirectoryHeader& header) {
 }
 
 void ApplySort(Section sort, DirectoryHeader& header) {
-    sort.TakeCharacter("drive", header.sortDrive, '\0');
-    header.sortDrive = UpperCaseAscii(header.sortDrive);
+    sort.Take("drive", header.sortDrive, [](std::string_view text) -> std::optional<char> {
+        if (text.empty())
+            return '\0';
+        return text.size() == 1 && IsDrive(text.front()) ? UpperCaseAscii(text.front())
+                                                         : std::optional<char>();
+    });
     sort.TakeNumber("expanded_memory_handles", header.expandedMemoryHandles, 0, 255);
 }
 
@@ -135,6 +156,17 @@ void ApplySwitches(Section switches, DirectoryHeader& header) {
     switches.TakeSwitch("second_barcode_variant", header.secondBarcodeVariant);
     switches.TakeCharacter("name_flip", header.nameFlipCharacter, '^');
     switches.TakeCharacter("match_code_fill", header.matchCodeFill, ' ');
+}
+
+// The path is read where a file is looked for; each of its directories must be on a drive.
+void CheckPath(Section dos) {
+    const std::string path = dos.Text("path");
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::string_view directory = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(std::min(rest.size(), directory.size() + 1));
+        if (directory.size() >= 2 && directory[1] == ':' && !IsDrive(directory[0]))
+            return dos.Refuse("path");
+    }
 }
 
 void FindDrives(DirectoryHeader& header) {
@@ -156,6 +188,7 @@ std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header) {
     ApplyDialer({"dialer", refused}, header);
     ApplySort({"sort", refused}, header);
     ApplySwitches({"switches", refused}, header);
+    CheckPath({"dos", refused});
     FindDrives(header);
     return refused;
 }

@@ -9,7 +9,8 @@
 namespace lettrova {
 
 // Puts the settings, and the drives that the home has, into the header. A setting that cannot be
-// understood leaves its part as it was; the result names those, as in "[printers] slot1".
+// understood, or names a printer record or a drive that is not there, leaves its part as it was;
+// the result names those with their lines, as in "[printers] slot1 (line 18)".
 std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header);
 
 }  // namespace lettrova

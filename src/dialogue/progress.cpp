@@ -61,23 +61,14 @@ void DrawLabel(int row, std::string_view label, Attribute colours = PanelColours
     WriteVideoText({LabelColumn, row}, colours, PadRight(label, LabelWidth));
 }
 
-// As FormatLongCommas, but straight into the cells. That is cheap enough to do for every record,
-// so the counts are right wherever a job stops; the terminal gets them only as often as it can
-// show them.
+// Straight into the cells, without allocating. That is cheap enough to do for every record, so the
+// counts are right wherever a job stops; the terminal gets them only as often as it can show them.
 void DrawCount(int row, std::int32_t count) {
     const auto cells =
         VideoMemory().subspan((row - 1) * ScreenColumns + CountColumn - 1, CountWidth);
-    auto rest = static_cast<std::uint32_t>(std::max(count, 0));
-    int place = 0;  // from the right
-    do {
-        char character = ',';
-        if (place % 4 != 3) {
-            character = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        cells[CountWidth - ++place] = {character, PanelColours};
-    } while (rest != 0 && place < CountWidth);
-    std::ranges::fill(cells.first(CountWidth - place), Cell{' ', PanelColours});
+    PutLongCommas(std::max(count, 0), CountWidth, [cells](int place, char c) {
+        cells[place] = {c, PanelColours};
+    });
 }
 
 void DrawCounts(std::int32_t processed, std::int32_t bypassed) {

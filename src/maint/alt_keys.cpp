@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
@@ -14,7 +13,7 @@
 #include "entry/form.h"
 #include "fields/layout_fields.h"
 #include "platform/files.h"
-#include "print/destination.h"
+#include "print/listing.h"
 #include "print/print_job.h"
 #include "texts/common.h"
 #include "texts/options.h"
@@ -59,16 +58,17 @@ void PrintKeyboardRow(const KeyboardRow& row) {
 }
 
 void PrintAltKeyDefinitions() {
-    OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
-    PageHeaderLines = {"Alt-Key Definitions", std::string(PrintJob.page.width, '=')};
-    PrintPageHeader();
-    for (const KeyboardRow& row : KeyboardRows) {
-        if (&row != &KeyboardRows.front())
-            PrintLine();
-        PrintKeyboardRow(row);
-    }
-    EjectPage();
-    CloseDestinationFile();
+    PrintListing(
+        [](int width) {
+            return std::vector<std::string>{"Alt-Key Definitions", std::string(width, '=')};
+        },
+        [] {
+            for (const KeyboardRow& row : KeyboardRows) {
+                if (&row != &KeyboardRows.front())
+                    PrintLine();
+                PrintKeyboardRow(row);
+            }
+        });
 }
 
 // The screen's input fields stand in the order of the keyboard.

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/numbers.h"
 #include "console/text.h"
 #include "datastore/list_directory.h"
 #include "fields/field_pickers.h"
 #include "fields/formulas.h"
-#include "print/destination.h"
+#include "print/listing.h"
 #include "print/print_job.h"
 #include "texts/common.h"
 
@@ -38,15 +39,15 @@ std::string TypeText(const FieldDescriptor& field, const Screen& typeNames) {
     return field.type < FieldType::MatchCode ? FieldTypeName(field.type, typeNames) : "";
 }
 
-void PrintLayoutHeadings(const Screen& layout) {
-    const int width = PrintJob.page.width;
-    PageHeaderLines = {Concat("{bLayout Description for: {s", CurrentList.description, "{s{b"),
-                       Concat("{bLayout Name: ", layout.window.title),
-                       std::string(width, '=') + "{b"};
-    PrintPageHeader();
+std::vector<std::string> LayoutHeadings(const Screen& layout, int width) {
+    return {Concat("{bLayout Description for: {s", CurrentList.description, "{s{b"),
+            Concat("{bLayout Name: ", layout.window.title), std::string(width, '=') + "{b"};
+}
+
+void PrintColumnHeadings(const Screen& layout) {
     PrintLine(Concat("Depth       Field Name              Start Length    Type",
                      layout.window.hasFormulas ? "       Variable" : ""));
-    PrintLine(std::string(width, '-'));
+    PrintLine(std::string(PrintJob.page.width, '-'));
 }
 
 void PrintField(const Screen& layout, FieldNumber number, const Screen& typeNames) {
@@ -116,13 +117,13 @@ void PrintLayoutDescription() {
     const Screen layout = LoadScreen(LayoutFiles, CurrentList.layout);
     if (layout.damaged)
         return;
-    OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
-    PrintLayoutHeadings(layout);
-    PrintFields(layout);
-    PrintIndexes(layout);
-    PrintUsers(layout);
-    EjectPage();
-    CloseDestinationFile();
+    PrintListing([&layout](int width) { return LayoutHeadings(layout, width); },
+                 [&layout] {
+                     PrintColumnHeadings(layout);
+                     PrintFields(layout);
+                     PrintIndexes(layout);
+                     PrintUsers(layout);
+                 });
 }
 
 }  // namespace lettrova::maint

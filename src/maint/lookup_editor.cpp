@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/numbers.h"
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "datastore/lookup_table.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
@@ -14,7 +14,7 @@
 #include "entry/form.h"
 #include "maint/lookup_picker.h"
 #include "platform/codepage.h"
-#include "print/destination.h"
+#include "print/listing.h"
 #include "print/print_job.h"
 #include "texts/common.h"
 #include "texts/options.h"
@@ -35,17 +35,18 @@ FieldDescriptor TextPart(const FieldDescriptor& field, int width) {
 }
 
 void PrintLookupTable(const LookupTableFile& table) {
-    OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
-    PageHeaderLines = {"LookUp Table Definitions", std::string(60, '_')};
-    PrintPageHeader();
-    PrintLine();
-    PrintLine();
-    for (int entry = 1; entry <= table.LastEntry() && !PrintoutCancelled; ++entry) {
-        PrintLine(Concat(RightAligned(entry, 5), "  ",
-                         PadRight(table.ReadEntry(entry).value_or(""), table.TextWidth())));
-    }
-    EjectPage();
-    CloseDestinationFile();
+    PrintListing(
+        [](int) {
+            return std::vector<std::string>{"LookUp Table Definitions", std::string(60, '_')};
+        },
+        [&table] {
+            PrintLine();
+            PrintLine();
+            for (int entry = 1; entry <= table.LastEntry() && !PrintoutCancelled; ++entry) {
+                PrintLine(Concat(RightAligned(entry, 5), "  ",
+                                 PadRight(table.ReadEntry(entry).value_or(""), table.TextWidth())));
+            }
+        });
 }
 
 class LookupEditor {

@@ -28,6 +28,34 @@ std::string ResidentPath(std::string_view name) {
     return host::HomePath("resident/").append(name);
 }
 
+struct SettingLine {
+    std::string value;
+    int number = 0;  // of the line, from 1; 0 for none
+};
+
+// The last line that sets the key wins.
+SettingLine FindSetting(std::string_view section, std::string_view key) {
+    std::string text;
+    if (Failed(host::ReadFile(host::HomePath("settings.ini"), text)))
+        return {};
+
+    SettingLine found;
+    bool inSection = false;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line = Trimmed(line);
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('['))
+            inSection = IsSameName(line.substr(1, line.find(']') - 1), section);
+        else if (inSection && equals != std::string::npos &&
+                 IsSameName(line.substr(0, equals), key))
+            found = {Trimmed(line.substr(equals + 1)), number};
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string host::HomePath(std::string_view relative) {
@@ -40,23 +68,12 @@ void EnterHome(const std::string& hostPath) {
 }
 
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
-    std::string text;
-    if (Failed(host::ReadFile(host::HomePath("settings.ini"), text)))
-        return std::nullopt;
-
-    std::string value;
-    bool inSection = false;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = Trimmed(line);
-        const std::size_t equals = line.find('=');
-        if (line.starts_with('['))
-            inSection = IsSameName(line.substr(1, line.find(']') - 1), section);
-        else if (inSection && equals != std::string::npos &&
-                 IsSameName(line.substr(0, equals), key))
-            value = Trimmed(line.substr(equals + 1));
-    }
+    const std::string value = FindSetting(section, key).value;
     return value.empty() ? std::nullopt : std::optional(FromUtf8(value).value_or(value));
+}
+
+int HomeSettingLine(std::string_view section, std::string_view key) {
+    return FindSetting(section, key).number;
 }
 
 std::optional<bool> HomeSwitch(std::string_view section, std::string_view key) {

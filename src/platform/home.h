@@ -17,6 +17,9 @@ void EnterHome(const std::string& hostPath);
 // A value of settings.ini; nothing when it is missing or empty. Names match without regard to case.
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key);
 
+// The line of settings.ini that gives the setting, counting from 1; 0 when none does.
+int HomeSettingLine(std::string_view section, std::string_view key);
+
 // A setting of yes, on, true or 1; or of no, off, false or 0.
 std::optional<bool> HomeSwitch(std::string_view section, std::string_view key);
 

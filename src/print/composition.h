@@ -35,6 +35,16 @@ struct LabelPlace {
     bool barrierIsMark = false;  // for the devices that take it as a character
 };
 
+// What the steering characters of a label's literal ask of the items after it.
+struct LiteralSteering {
+    bool keepsRow = false;  // the literal stands on its own row, and closing up starts again there
+    bool togglesSqueeze = false;
+    bool setsBarrier = false;
+};
+
+// Takes the steering characters out of a literal's text, or turns them into what is printed.
+LiteralSteering SteerLiteral(std::string& literal, bool barrierIsMark);
+
 // `values` go with `items`; a literal's is its text.
 void ComposeLabel(Rows& rows, std::span<const FieldDescriptor> items,
                   std::span<const std::string> values, const LabelPlace& place);

@@ -68,8 +68,7 @@ void ComposeForm(Rows& rows, std::span<const FieldDescriptor> items,
     for (std::size_t i = 0; i < items.size(); ++i) {
         const FieldDescriptor& item = items[i];
         std::string value = values[i];
-        // The literal that asks for a squeeze would be an escape sequence to the printer.
-        if (value.empty() || IsLiteral(item, Steering::Squeeze))
+        if (value.empty())
             continue;
         if (item.kind == FieldKind::Prompt)
             std::ranges::replace(value, Steering::Barrier, place.taggedText ? '\t' : ' ');

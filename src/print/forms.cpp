@@ -82,8 +82,7 @@ private:
 
         if (Directory.groupFormCounter)
             return ZeroFilled(number, CounterWidth).insert(6, " ").insert(3, " ");
-        const std::string text = WithThousandsCommas(LongToText(number));
-        return PadLeft(Length(text) > CounterWidth ? LongToText(number) : text, CounterWidth);
+        return FormatCounter(number, CounterWidth);
     }
 
     std::string SystemItemValue(const FieldDescriptor& item) {

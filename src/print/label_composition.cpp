@@ -57,22 +57,18 @@ private:
     }
 
     void Steer(std::string& literal) {
-        if (literal == std::string{Steering::LineMode})
-            literal = PrinterCode::Reset;
-        if (std::erase(literal, Steering::KeepLine) > 0)
+        const LiteralSteering steering = SteerLiteral(literal, place_.barrierIsMark);
+        if (steering.keepsRow)
             KeepRow();
-        if (const std::size_t toggle = literal.find(Steering::Squeeze);
-            toggle != std::string::npos) {
-            literal.erase(toggle, 1);
+        if (steering.togglesSqueeze) {
             squeeze_ = squeezeMode_ = !squeezeMode_;
             squeezeRow_ = Item().row;
         }
-        if (Contains(literal, Steering::Barrier) && !place_.barrierIsMark) {
+        if (steering.setsBarrier) {
             squeeze_ = false;
             barrier_ = place_.base + Item().column;
             barrierRow_ = Item().row;
         }
-        std::ranges::replace(literal, Steering::Barrier, place_.barrierIsMark ? BarrierMark : ' ');
     }
 
     void Place(std::string_view value) {
@@ -159,6 +155,20 @@ std::string DigitsOf(std::string_view word) {
 }
 
 }  // namespace
+
+LiteralSteering SteerLiteral(std::string& literal, bool barrierIsMark) {
+    LiteralSteering steering;
+    if (literal == std::string{Steering::LineMode})
+        literal = PrinterCode::Reset;
+    steering.keepsRow = std::erase(literal, Steering::KeepLine) > 0;
+    if (const std::size_t toggle = literal.find(Steering::Squeeze); toggle != std::string::npos) {
+        literal.erase(toggle, 1);
+        steering.togglesSqueeze = true;
+    }
+    steering.setsBarrier = Contains(literal, Steering::Barrier) && !barrierIsMark;
+    std::ranges::replace(literal, Steering::Barrier, barrierIsMark ? BarrierMark : ' ');
+    return steering;
+}
 
 char Rows::At(int row, int column) const {
     const bool inside =

@@ -61,13 +61,13 @@ public:
             ShowMessage(Message::LabelsWaiting);
     }
 
-    // Another job may have had the printer since the labels were composed.
+    // Another job may have had the printer since the labels were composed, so the row goes back to
+    // the label's own; the printer was set up for it, and put back, when the labels were printed.
     void PrintWaitingRow() {
         if (inRow_ == 0)
             return;
-        StartJob();
+        OpenJob();
         PrintRow();
-        EndItemJob();
     }
 
     std::string Sequence() const { return header_.counter.str(); }
@@ -88,7 +88,7 @@ private:
         return !closeUp_ || HasInkJetHeads() || (header_.slot == DiskSlot && header_.pitch == 12);
     }
 
-    void StartJob() {
+    void OpenJob() {
         LoadPrinterDefinition(header_.slot);
         width_ = std::min<int>({header_.pitch == 12 ? MaxRowWidth : CurrentPrinter.lineWidth,
                                 FullWidth(), MaxRowWidth});
@@ -96,6 +96,10 @@ private:
         OpenPrintJobWithSettings(header_.slot, {.length = EndlessPage, .width = width_},
                                  PageNumbers::Off);
         SetInkJetLines(header_.Lines());
+    }
+
+    void StartJob() {
+        OpenJob();
         if (header_.slot >= DiskSlot)
             return;
 
@@ -114,10 +118,7 @@ private:
     // The number is on file before it is on paper, so none is ever printed twice.
     std::string TakeSequenceNumber(char fill) {
         std::string number = PadLeft(LongToText(counter_), CounterWidth, fill);
-        const std::int32_t next = (counter_ + 1) % 10'000'000;
-        const std::string withCommas = FormatLongCommasTrimmed(next);
-        SetSequence(PadLeft(Length(withCommas) > CounterWidth ? LongToText(next) : withCommas,
-                            CounterWidth));
+        SetSequence(FormatCounter((counter_ + 1) % 10'000'000, CounterWidth));
         return number;
     }
 
@@ -168,9 +169,7 @@ private:
         for (const FieldDescriptor& item : label_.fields) {
             values.push_back(ValueOf(item));
             if (IsFixedLength())
-                RouteOutputLine(
-                    PadRight(values.back(), item.width + CountMaskLiterals(item.mask, item.width)),
-                    false);
+                WriteFileField(item, values.back());
         }
         const BarcodeType bars = CurrentPrinter.barcodeType;
         ComposeLabel(rows_, label_.fields, values,
@@ -181,6 +180,14 @@ private:
                       .postnetKeepsRow = DrawsBars(bars) || bars == BarcodeType::None,
                       .barrierIsMark = IsJetstream()});
         rowZip_ = ZipText(header_.deliveryPoint == 'Y');
+    }
+
+    // One field of a fixed-length record. A literal reaches it as it would reach a row.
+    static void WriteFileField(const FieldDescriptor& item, std::string value) {
+        if (item.kind == FieldKind::Prompt)
+            SteerLiteral(value, false);
+        RouteOutputLine(PadRight(value, item.width + CountMaskLiterals(item.mask, item.width)),
+                        false);
     }
 
     static void RouteEmptyLines(int count, int width = 0) {

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "console/stored.h"
+#include "datastore/directory_records.h"
 
 namespace lettrova {
 
-inline constexpr std::string_view PrinterTableName = "qz-print.tbl";
 inline constexpr std::string_view DiskPrinterName = "QXDISK.PRN";
 
 // How a printer draws POSTNET bars.
@@ -57,7 +57,7 @@ struct PrinterDefinition {
     std::array<ShortString<4>, 2> otherBarCharacters;
     Unused<43> unused625{};
 };
-static_assert(sizeof(PrinterDefinition) == 668);
+static_assert(sizeof(PrinterDefinition) == PrinterRecordSize);
 static_assert(offsetof(PrinterDefinition, barcodeType) == 607);
 
 }  // namespace lettrova

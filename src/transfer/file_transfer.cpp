@@ -73,11 +73,12 @@ public:
             total_ += static_cast<std::int64_t>(file.size);
     }
 
+    // Without a file to send, nothing goes on the line.
     void Run() {
-        if (!files_.empty())
+        if (files_.empty())
+            ReportSkipped();
+        else
             SendAll();
-        if (skipped_ > 0 && !line_.Cancelled())
-            ShowMessage(Message::FilesSkipped, Concat(skipped_));
     }
 
 private:
@@ -87,10 +88,16 @@ private:
         for (auto file = files_.begin(); file != files_.end() && !line_.Cancelled(); ++file)
             SendFile(file->name);
         link_.SendLinkPacket({});
-        if (skipped_ == 0 && !line_.Cancelled()) {
-            ShowPrompt("Transfer Complete - Press Any Key Continue");
-            WaitForAnyKey();
-        }
+        if (line_.Cancelled())
+            return;
+        ReportSkipped();
+        ShowPrompt("Transfer Complete - Press Any Key Continue");
+        WaitForAnyKey();
+    }
+
+    void ReportSkipped() const {
+        if (skipped_ > 0)
+            ShowMessage(Message::FilesSkipped, Concat(skipped_));
     }
 
     // The receiver replaces its file when it is told of the end, so that is never said of a part: a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "console/dates.h"
 #include "console/stored.h"
@@ -39,12 +40,29 @@ TEST(Dates, Texts) {
 }
 
 TEST(Numbers, CommasStandOnlyBetweenDigits) {
-    EXPECT_EQ(FormatLongCommas(-123456, 9), " -123,456");
-    EXPECT_EQ(FormatLongCommas(-123, 5), " -123");
-    EXPECT_EQ(FormatLongCommas(1234567, 5), "4,567");
+    const std::tuple<std::int64_t, int, const char*> longs[] = {
+        {-123456, 9, " -123,456"},
+        {-123, 5, " -123"},
+        {1234567, 5, "4,567"},
+        {1234567, 4, ",567"},
+        {1000, 6, " 1,000"},
+        {0, 3, "  0"},
+        {5, 0, ""},
+        {std::numeric_limits<std::int64_t>::min(), 26, "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, width, text] : longs)
+        EXPECT_EQ(FormatLongCommas(value, width), text) << value;
     EXPECT_EQ(FormatRealCommas(1234.5, 8, 2), "  1,234.50");
     EXPECT_EQ(FormatRealCommas(0.12345, 5, 5), "0.12345");
+    EXPECT_EQ(FormatRealCommas(1234567.8, 4, 1), ",567.8");
+    EXPECT_EQ(FormatRealCommas(1234567.8, 4, 1, TooWide::Widens), "1,234,567.8");
     EXPECT_EQ(IntToText(-32768, 3), "-32768");
+}
+
+TEST(Numbers, ACounterDropsItsCommasRatherThanADigit) {
+    EXPECT_EQ(FormatCounter(1234, 7), "  1,234");
+    EXPECT_EQ(FormatCounter(999999, 7), "999,999");
+    EXPECT_EQ(FormatCounter(1234567, 7), "1234567");
+    EXPECT_EQ(FormatCounter(123456789, 9), "123456789");
 }
 
 TEST(Numbers, HalvesRoundAwayFromZeroAsTheyWereWritten) {

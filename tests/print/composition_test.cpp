@@ -70,7 +70,9 @@ TEST(FormComposition, SqueezesOnlyWhereItIsAsked) {
     EXPECT_EQ(Composed(apart, ComposeForm, plain), "a     b       c");
     EXPECT_EQ(Composed(apart, ComposeForm, tagged), "a b\tc");
     EXPECT_EQ(Composed({{1, 1, "a", 5}, {1, 6, "."}}, ComposeForm, plain), "a.");
-    EXPECT_EQ(Composed({{1, 1, "$"}, {1, 4, "\x1B"}, {1, 5, "9", 3}}, ComposeForm, plain), "$9");
+    // The escape stays in the row for the printer, and the item after it is pulled up to it.
+    EXPECT_EQ(Composed({{1, 1, "$"}, {1, 3, "\x1B"}, {1, 6, "9", 3}}, ComposeForm, plain),
+              "$ \x1B 9");
     EXPECT_EQ(Composed({{3, 18, "abcdef", 6}}, ComposeForm, plain), "||                 abc");
 }
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
 
+#include "console/text.h"
 #include "platform/launch.h"
 #include "support/process.h"
 
@@ -36,6 +38,11 @@ std::string BuiltProgram(std::string_view name) {
 
 std::string BuiltProbe(std::string_view name) {
     return std::string(LETTROVA_BUILD_FOLDER "/probes/").append(name);
+}
+
+std::string PrintedOn(const TestHome& home, std::string_view port) {
+    static const std::regex DateAndTime(" +[A-Z][a-z]+day [0-9/]{8} +[ 0-9]{2}:[0-9]{2} [AP]M +");
+    return std::regex_replace(home.Read(Concat("ports/", port)), DateAndTime, "");
 }
 
 std::vector<std::string> LauncherCommand(const TestHome& home, const RunOptions& options) {

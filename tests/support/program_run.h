@@ -23,6 +23,9 @@ struct RunOptions {
 std::string BuiltProgram(std::string_view name);
 std::string BuiltProbe(std::string_view name);
 
+// What a printer port has received, without the date and time of its page headings.
+std::string PrintedOn(const TestHome& home, std::string_view port);
+
 struct RunResult {
     int status = 0;  // 128 + n for signal n
     std::string output;

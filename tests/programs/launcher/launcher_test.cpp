@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "console/text.h"
 #include "support/program_run.h"
 
 namespace lettrova::test {
@@ -47,12 +48,19 @@ TEST(Launcher, ASecondRunOnOneHomeIsRefused) {
     EXPECT_THAT(second.errors, HasSubstr("in use by another run"));
 }
 
-TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSense) {
-    const TestHome home;
-    home.Set("printers", "slot1", "0 LPT9");
-    const RunResult run = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.errors, HasSubstr("[printers] slot1"));
+TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSenseAndNamesItsLine) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"printers", "slot1", "0 LPT9"},
+        {"printers", "slot2", "99 LPT2"},  // past the end of the printer table
+        {"sort", "drive", "Q"}};
+    for (const auto& [section, key, value] : cases) {
+        const TestHome home;
+        const auto line = std::ranges::count(home.Read("./settings.ini"), '\n') + 3;
+        home.Set(section, key, value);
+        const RunResult run = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors, HasSubstr(Concat('[', section, "] ", key, " (line ", line, ')')));
+    }
 }
 
 TEST(Launcher, TheMenuTellsOfACrash) {

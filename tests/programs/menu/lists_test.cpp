@@ -59,12 +59,52 @@ TEST(MainMenu, PrintsALayoutDescription) {
     terminal.Send("{F5}");
     terminal.Send("{F3}", "F2Save");
 
-    const std::string printout = home.Read("ports/LPT1");
-    for (const char* line : {"Layout Name: Members",
-                             "  8 Address                             80     34   Delivery Address",
-                             "  Secondary          ZIP                               9\r\n",
-                             "Members                       C:MEMBERS\r\n"})
-        EXPECT_THAT(printout, testing::HasSubstr(line));
+    EXPECT_EQ(PrintedOn(home, "LPT1"),
+              "Page 1\r\n"
+              "Layout Description for: Members\r\n"
+              "Layout Name: Members\r\n" +
+                  std::string(80, '=') +
+                  "\r\n"
+                  "Depth       Field Name              Start Length    Type\r\n" +
+                  std::string(80, '-') +
+                  "\r\n"
+                  "  2 Last Name                           11     20   Text\r\n"
+                  "  4 First Name                          31     15   Text\r\n"
+                  "  6 Company                             46     34   Additional Address\r\n"
+                  "  8 Address                             80     34   Delivery Address\r\n"
+                  " 10 City                               114     20   City\r\n"
+                  " 12 State                              134      2   State\r\n"
+                  " 14 ZIP                                136      9   ZIP+4\r\n"
+                  " 16 Phone                              145     10   Phone Number\r\n"
+                  " 18 Dues                               155      7   Numeric\r\n"
+                  " 20 Level                              162   4:12   Lookup #0\r\n"
+                  " 22 Member No                          166      7   \r\n"
+                  " 24 Walk Sequence                      173      7   Walking Sequence\r\n"
+                  " 26 Carrier Route                      180      4   Carrier Route\r\n"
+                  " 28 Return Code                        184      2   Slush/Return Code\r\n"
+                  " 30 Delivery Point                     186      2   Delivery Point Code\r\n"
+                  " 32 Footnotes                          188     10   Footnote\r\n"
+                  "                    Total Record Length       197\r\n"
+                  "\r\n"
+                  "Fields used in the index:\r\n"
+                  "\r\n"
+                  "    Index Level        Label                        Length  \r\n"
+                  "\r\n"
+                  "  Primary            Last Name                        15\r\n"
+                  "                     First Name                       10\r\n"
+                  "\r\n"
+                  "  Secondary          ZIP                               9\r\n"
+                  "                     Last Name                        10\r\n"
+                  "\r\n"
+                  "  Tertiary           ZIP                               5\r\n"
+                  "                     Carrier Route                     4\r\n"
+                  "                     Walk Sequence                     7\r\n"
+                  "\r\n"
+                  "Lists that currently use Members\r\n"
+                  "List Name                    Filename\r\n"
+                  "Members                       C:MEMBERS\r\n"
+                  "\r" +
+                  std::string(25, '\n'));
 }
 
 TEST(MainMenu, ANewHomeLeadsToItsFirstList) {

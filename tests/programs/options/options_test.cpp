@@ -17,7 +17,6 @@ namespace lettrova::test {
 namespace {
 
 using namespace listmaker;
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -80,8 +79,18 @@ TEST_F(Options, AnEmptyLookupTableIsFilledOnTheSpot) {
     terminal->WaitUntilIdle();
     Leave("{Home}{Enter}Bell{F2}{F10}");
     EXPECT_THAT(ReadRows(), ElementsAre(Row{"2", "Ames"}, Row{"1", "Bell"}));
-    EXPECT_THAT(home.Read("ports/LPT1"),
-                HasSubstr("    1  Gold      \r\n    2  Bronze    \r\n    3  Tin       \r\n"));
+    EXPECT_EQ(PrintedOn(home, "LPT1"),
+              "Page 1\r\n"
+              "LookUp Table Definitions\r\n" +
+                  std::string(60, '_') +
+                  "\r\n"
+                  "\r\n"
+                  "\r\n"
+                  "    1  Gold      \r\n"
+                  "    2  Bronze    \r\n"
+                  "    3  Tin       \r\n"
+                  "\r" +
+                  std::string(58, '\n'));
 }
 
 TEST_F(Options, ALookupEntryIsPicked) {
@@ -107,8 +116,31 @@ TEST_F(Options, AltKeyTextsAreTypedAndSavedOnlyWhenAsked) {
     Send("{F3}Quay{F10}{F10}", "Save them?");
     Send("n{F2}{Alt-M}{Alt-Q}", "Name: Mr Quay");
     EXPECT_EQ(home.Read("QX-ALT.TBL"), table.replace(21 * 34, 3, "\2Mr"));
-    EXPECT_THAT(home.Read("ports/LPT1"),
-                AllOf(HasSubstr("Alt-Key Definitions"), HasSubstr("M -Mr")));
+    EXPECT_EQ(PrintedOn(home, "LPT1"),
+              "Page 1\r\n"
+              "Alt-Key Definitions\r\n" +
+                  std::string(80, '=') +
+                  "\r\n"
+                  "                        Top Row                         \r\n"
+                  "\r\n"
+                  "Q -                    W -                    E -                    \r\n"
+                  "R -                    T -                    Y -                    \r\n"
+                  "U -                    I -                    O -                    \r\n"
+                  "P -                    \r\n"
+                  "\r\n"
+                  "                       Middle Row                       \r\n"
+                  "\r\n"
+                  "A -                    S -                    D -                    \r\n"
+                  "F -                    G -                    H -                    \r\n"
+                  "J -                    K -                    L -                    \r\n"
+                  "\r\n"
+                  "                       Bottom Row                       \r\n"
+                  "\r\n"
+                  "Z -                    X -                    C -                    \r\n"
+                  "V -                    B -                    N -                    \r\n"
+                  "M -Mr                  \r\n"
+                  "\r" +
+                  std::string(45, '\n'));
 }
 
 TEST_F(Options, TheDialerWakesTheModemOnceAndSendsOnlyDigits) {

@@ -79,6 +79,26 @@ TEST_F(Printing, LabelsWaitForAFullRowAndTheCounterGoesOn) {
         EXPECT_THAT(home.Read("ports/LPT1"), HasSubstr(row));
 }
 
+TEST_F(Printing, ALabelRowLeftAtCloseIsPrintedAlone) {
+    UsePrinter(3, "LPT1");  // whose codes can be seen, and which is reset with ESC 9
+    DefineLabel("across = 2\nwidth = 20\nbetween = 0\n|{Name}\n");
+    Start().Send("{F5}n", "Labels wait");
+    terminal->Send("{Enter}");
+    Leave();
+    EXPECT_EQ(home.Read("ports/LPT1"),
+              "\x1B"
+              "E\x1B(10U\x1B&l6D\x1B(s10H\x1B"
+              "9Ann Lee\r\n");
+}
+
+TEST_F(Printing, AFixedLengthRecordTakesALiteralAsARowWould) {
+    DefineLabel("printer = 11\n|{Name}\\1A-\\17{State}\n");
+    Start().Send("{F5}n", "destination filename");
+    terminal->Send("{Ctrl-Y}OUT.TXT{Enter}");
+    Leave();
+    EXPECT_EQ(home.Read("OUT.TXT"), "Ann Lee      - NY\r\n");
+}
+
 TEST_F(Printing, AFormGoesToTheFileThatItNames) {
     home.Write("OUT.TXT", "old\r\n");
     ASSERT_EQ(Define("qz-fmdef", "TEST.FMT",

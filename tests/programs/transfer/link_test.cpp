@@ -72,6 +72,8 @@ TEST_F(Peer, GetsExactlyTheseBytesAndWhatItRefusesAgain) {
     Expect(Packet("0"), Ack);
     Expect(Packet(""), Ack);
     program.WaitFor("Files left out: 1");
+    program.Send("{Enter}", "Transfer Complete - Press Any Key Continue");
+    program.Send(" ", "F2Send");
 }
 
 TEST_F(Peer, ItsGarbledBytesAreRefusedAndTheOldFileStaysUntilTheEnd) {

@@ -252,8 +252,13 @@ TEST_F(Coding, OffersAnotherSelectionAndCodesASavedSetAlone) {
     terminal.Send("y");
     terminal.WaitForExit();
 
-    // There is no such drive, so the sort falls back on another.
+    // There is no such drive, so nothing runs until the setting is mended.
     home.Set("sort", "drive", "Q");
+    const RunResult refused = RunPrePass("[KAV]\nDO SELECT=GRANITE PRINT3553=N\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("[sort] drive"));
+    EXPECT_FALSE(home.Exists("TEST.CAS"));
+    home.Set("sort", "drive", "");
     EXPECT_EQ(RunPrePass("[KAV]\nDO SELECT=GRANITE PRINT3553=N\n").status, 0);
     EXPECT_EQ(Statistic(Total), 2);
     EXPECT_EQ(ReadRows().at(1).front(), "7 Elm Street");
