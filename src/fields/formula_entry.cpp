@@ -65,13 +65,15 @@ FormulaFieldChoice::FormulaFieldChoice(const Screen& layout, Ends ends)
     : layout_(layout),
       fields_(InputFieldsOfType(layout, FieldType::Calculated)),
       ends_(ends),
+      layoutWindow_(TextWindow),
       current_(fields_.front()) {}
 
 ChoiceCode FormulaFieldChoice::Next(MenuId menu) {
     const ChoiceCode choice = [&] {
         const FieldDescriptor& field = layout_.GetField(current_);
-        const MarkedField marked(field, DisplayWidth(field), {.colours = {Black, Black}},
-                                 {.colours = {Black, Cyan}});
+        const Point at = layoutWindow_.ToScreen({field.column, field.row});
+        const MarkedField marked({at.column, at.row, DisplayWidth(field), 1},
+                                 {.colours = {Black, Black}}, {.colours = {Black, Cyan}});
         return RunKeyBar(menu, ChoiceCode::F3);
     }();
     switch (choice) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "console/text_window.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/window.h"
 #include "fields/formulas.h"
@@ -20,7 +21,8 @@ public:
     // Up and Down always move; Home and End only where the screen offers them.
     enum class Ends { Stay, Move };
 
-    // The layout must have a calculated field.
+    // The layout must have a calculated field, and be painted in the current window; another
+    // window may stand over it afterwards.
     FormulaFieldChoice(const Screen& layout, Ends ends);
 
     FieldNumber Current() const { return current_; }
@@ -32,6 +34,7 @@ private:
     const Screen& layout_;
     const FieldNumbers fields_;
     const Ends ends_;
+    const TextWindowState layoutWindow_;
     FieldNumber current_;
 };
 

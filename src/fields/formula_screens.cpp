@@ -123,6 +123,8 @@ void FormulaEntryScreen() {
     const ScopedWindow open(edit.Copy().window);
     PaintScreen(edit.Copy());
     PaintVariableLetters(edit.Copy());
+    // The last letter is counted from the fields, and holds whether or not the formulas are saved.
+    ListLayout.window.lastVariable = edit.Copy().window.lastVariable;
     RunFormulaKeys(edit);
     MarkCalculatedFieldsSkipped(ListLayout);
 }

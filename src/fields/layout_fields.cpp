@@ -61,10 +61,14 @@ Area FieldArea(const FieldDescriptor& field) {
     return {at.column, at.row, DisplayWidth(field), 1};
 }
 
-MarkedField::MarkedField(const FieldDescriptor& field, int width, FieldLook marked, FieldLook after)
-    : area_{FieldPosition(field).column, FieldPosition(field).row, width, 1}, after_(after) {
+MarkedField::MarkedField(Area area, FieldLook marked, FieldLook after)
+    : area_(area), after_(after) {
     Show(marked);
 }
+
+MarkedField::MarkedField(const FieldDescriptor& field, int width, FieldLook marked, FieldLook after)
+    : MarkedField({FieldPosition(field).column, FieldPosition(field).row, width, 1}, marked,
+                  after) {}
 
 void MarkedField::Show(FieldLook look) const {
     if (look.fill)

@@ -53,6 +53,8 @@ struct FieldLook {
 // scope.
 class [[nodiscard]] MarkedField : Pinned {
 public:
+    MarkedField(Area area, FieldLook marked, FieldLook after);
+    // For a field of the current window.
     MarkedField(const FieldDescriptor& field, int width, FieldLook marked, FieldLook after);
     ~MarkedField() { Show(after_); }
 

@@ -35,8 +35,8 @@ void FormulasScreen(Screen& layout) {
     PaintVariableLetters(copy);
     MarkCalculatedFieldsSkipped(copy);
 
-    const ScopedWindow standing(EmptyFormulaWindow());
     FormulaFieldChoice choice(copy, FormulaFieldChoice::Ends::Move);
+    const ScopedWindow standing(EmptyFormulaWindow());
     while (true) {
         switch (choice.Next(Menu::NewFormulas)) {
             case ChoiceCode::F2:

@@ -115,6 +115,15 @@ TEST_F(ShippedForms, BulkFormsHaveAMarkerForEachValueWhereverTheComputationStand
                 EXPECT_THAT(text, ContainsRegex("Mailing agent -+\n\n +Barre"));
                 EXPECT_THAT(text, ContainsRegex("Additional postage +17 "));
                 EXPECT_THAT(text, HasSubstr("_     Telephone 555-0142"));
+                // The computation takes the place of the six lines of remarks and part postage,
+                // and the rest of the form keeps its lines.
+                const Page& page = pages.front();
+                const auto heading = std::ranges::find_if(page, [](const PrintedLine& line) {
+                    return line.text.starts_with("-- Postage --");
+                });
+                ASSERT_LT(heading - page.begin() + 9, std::ssize(page));
+                EXPECT_EQ(heading - page.begin(), 23);
+                EXPECT_EQ((heading + (onForm ? 9 : 7))->text, std::string(79, '-'));
                 if (!onForm) {
                     EXPECT_THAT(text, HasSubstr(Remark(BulkField::FirstRemark) + "\n Part A"));
                     EXPECT_THAT(text, HasSubstr(Remark(BulkField::SecondRemark) + "\n Part B"));

@@ -92,6 +92,53 @@ TEST(ChangedFormulas, AreInForceOnlyOnceTheyAreSaved) {
     EXPECT_EQ(StoredLayout().GetField(6).text, "A+B+1000");
 }
 
+TEST(ChangedFormulas, LeaveTheLettersCountedAfresh) {
+    const TestHome home;
+    MakeList({.fields = {{"One", FieldType::Numeric, 4},
+                         {.caption = "Twice",
+                          .type = FieldType::Calculated,
+                          .width = 6,
+                          .tableOrFormat = WholeNumbers,
+                          .definition = "A*2"}}});
+    Screen layout = StoredLayout();
+    layout.window.lastVariable = '@';  // as a layout made elsewhere may have it
+    SaveScreen(layout, CurrentList.layout, LayoutFiles);
+
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("List Maintenance");
+    terminal.Send("{F8}m", "Twice: B");
+    terminal.Send("{F10}", "the formulas");
+    terminal.Send("y", "F3Edit");
+    terminal.Send("{F2}21{F2}", "2 of        1");
+    terminal.Send("{F10}", "Twice:     42");
+    terminal.Send("{F10}");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"21", "42"}));
+}
+
+TEST(FormulaFaults, AreMarkedUnderTheTextAsTyped) {
+    const TestHome home;
+    MakeList(
+        {.fields = {
+             {"One", FieldType::Numeric, 4},
+             {"Two", FieldType::Numeric, 4},
+             {.caption = "Sum", .type = FieldType::Calculated, .width = 8, .definition = "@"}}});
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("List Maintenance");
+    terminal.Send("{F8}m", "Sum: C");
+    // The reader drops a leading + and puts a 0 before a leading point.
+    for (const auto& [formula, fault] : {std::pair{"+A*B*+B", 6}, std::pair{".5*+A", 4}}) {
+        SCOPED_TRACE(formula);
+        terminal.Send(Concat("{F3}", formula, "{Enter}"), "Illegal Formula");
+        EXPECT_EQ(terminal.CellAt({1 + 16 + fault, 21}).character, '^');
+        terminal.Send("{Enter}{F10}", "F3Formula");
+    }
+    terminal.Send("{F10}", "the formulas");
+    terminal.Send("y", "F3Edit");
+    terminal.Send("{F10}");
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+}
+
 TEST(MatchCodes, AreChosenAmongAndSavedFromTheOptionsMenu) {
     const TestHome home;
     MakeList({.fields = {{"Street", FieldType::Text, 20},

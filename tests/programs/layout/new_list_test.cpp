@@ -28,7 +28,10 @@ TEST(NewList, IsPaintedAndFillsItsGeneratedFields) {
     AcceptDrawing(terminal, "Select Match Code Field");
     terminal.Send("{F7}{Down}{Enter}{Enter}{Enter}{F2}", "Select Fields To Appear In Index");
     terminal.Send("{Enter}{Enter}{Enter}{Enter}{Down}{Down}{Enter}{Enter}{F2}", "Enter Formulas");
-    EXPECT_EQ(terminal.CellAt({40, 21}).attribute.Background(), Cyan);  // the formula window
+    EXPECT_EQ(terminal.CellAt({40, 21}).attribute.Background(), Cyan);        // the formula window
+    EXPECT_EQ(terminal.CellAt({8, 6}).attribute, (Attribute{Black, Black}));  // Total, waiting
+    EXPECT_THAT(terminal.Row(24), testing::StartsWith("List:Donors"));
+    EXPECT_NE(terminal.CellAt({8, 24}).attribute, (Attribute{Black, Black}));
     terminal.Send("{F3}A * 2.5 + C{Enter}", "Invalid Variable");
     EXPECT_THAT(terminal.Row(20), testing::HasSubstr("Enter Formula  :A*2.5+C "));
     EXPECT_EQ(terminal.CellAt({1 + 16 + 7, 21}).character, '^');

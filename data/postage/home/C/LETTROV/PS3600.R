@@ -21,14 +21,13 @@ PS Form 3600-R    Postage Statement: First Class, Permit Imprint
  %                                       %
 
 
-── Postage ────────────────────────────────────────────────────────────────────
+── Postage ── each part is computed below, or on its attached worksheet ───────
 %
  Part A                                                           $ %
 %
  Part B                                                           $ %
 %
  Part C                       $ %              Part D             $ %
- The computation of a part is shown above, or on its attached worksheet.
 ───────────────────────────────────────────────────────────────────────────────
  Additional postage  %          pieces x $ %                     $%
  TOTAL POSTAGE                                                   $%
