@@ -159,10 +159,14 @@ std::optional<std::string> ReadStandardInput() {
 }
 
 void WriteNextProgramSlot(std::string_view programFileName) {
+    Require(StoreNextProgramSlot(programFileName), "the next-program slot");
+}
+
+DosError StoreNextProgramSlot(std::string_view programFileName) {
     constexpr std::size_t LongestName = 14;
     std::array<char, NextProgramSlotSize> slot{};
     slot[0] = static_cast<char>(programFileName.copy(&slot[1], LongestName));
-    Require(host::ReplaceFile(host::HomePath(SlotFile), AsText(slot)), "the next-program slot");
+    return host::ReplaceFile(host::HomePath(SlotFile), AsText(slot));
 }
 
 std::optional<std::string> TakeNextProgram() {

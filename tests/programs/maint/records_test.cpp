@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "listmaker/list_check.h"
 #include "support/maintenance_test.h"
@@ -50,6 +51,32 @@ TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
     ASSERT_EQ(rows.size(), 6U);
     EXPECT_EQ(rows[4], (Row{"McKay O'Neil", "Montpelier", "VT", "05602", "122596"}));
     EXPECT_EQ(rows[5], (Row{"Dunn", "Troy", "NY", "12180", ""}));
+}
+
+// The list can be looked at on a full disk; what would change it is refused, and nothing is lost.
+TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
+    MakeList(Plan());
+    const std::vector<Row> before = ReadRows();
+    Terminal& screen =
+        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    const auto refused = [&](std::string_view keys) {
+        screen.Send(keys, "The disk is full");
+        screen.Send("{Enter}");
+        screen.WaitUntilGone("The disk is full");
+    };
+    screen.WaitFor(MainMenu);
+    screen.Send("{Home}", "Troy");
+    screen.Send("{Down}", "Eugene");
+    refused("{F3}{Ctrl-Y}Zane{F2}");
+    screen.Send("{F10}", "Abandon it?");
+    screen.Send("y", MainMenu);
+    refused("{Alt-F7}");
+    refused("{F7}a");
+    refused("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{F2}");
+    screen.Send("{F10}", "Abandon it?");
+    screen.Send("y");
+    EXPECT_EQ(Leave(), before);
+    EXPECT_FALSE(ReadListEntry(1).inUse);
 }
 
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
