@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "listmaker/list_check.h"
@@ -77,6 +78,41 @@ TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
     screen.Send("y");
     EXPECT_EQ(Leave(), before);
     EXPECT_FALSE(ReadListEntry(1).inUse);
+}
+
+// Adding asks before the disk fills up, once for each level, and stops on a full disk.
+TEST_F(Records, AreAddedOnALowDiskOnlyWhenTheOperatorSaysSo) {
+    const struct {
+        const char* freePercent;
+        const char* question;
+        const char* answer;
+        std::size_t added;
+    } cases[] = {
+        {"5", "about     8% of the disk is free", "y", 2},
+        {"5", "about     8% of the disk is free", "n", 0},
+        {"2", "nearly full: under     5% is free", "y", 2},
+        {"0", "The disk is full: under  3% is free", "{Enter}", 0},
+    };
+    MakeList(Plan());
+    for (const auto& [freePercent, question, answer, added] : cases) {
+        SCOPED_TRACE(Concat(freePercent, "% free, answered ", answer));
+        const std::size_t before = ReadRows().size();
+        Terminal& screen = terminal.emplace(
+            home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_DISK_FREE", freePercent}}});
+        screen.Send("{F2}", question);
+        screen.Send(answer);
+        screen.WaitUntilGone(question);
+        for (const char* name : {"Dunn", "Eden"}) {
+            if (added == 0)
+                break;
+            screen.Send(Concat(name, "{Enter}Troy{Enter}NY{Enter}12180{F2}"));
+            screen.WaitUntilIdle();
+            EXPECT_FALSE(screen.Shows("disk"));
+        }
+        if (added > 0)
+            screen.Send("{F10}");
+        EXPECT_EQ(Leave().size(), before + added);
+    }
 }
 
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "console/text.h"
+#include "listmaker/list_check.h"
 #include "listmaker/list_maker.h"
 #include "support/maintenance_test.h"
 
@@ -110,6 +112,33 @@ TEST_F(SelectionDialog, ATableThatCannotBeReadSelectsNothing) {
     terminal->Send("n", "NONE.TXT");
     terminal->Send("{Enter}");
     ExpectSelected({"Ames", "Bell", "Cole", "Dunn", "Earl"});
+}
+
+}  // namespace
+}  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+class RandomSample : public MaintenanceTest {};
+
+TEST_F(RandomSample, TakesAboutOneRecordInN) {
+    constexpr int Records = 600;
+    listmaker::ListPlan plan{.fields = {{"Name", FieldType::Text, 12}}, .indexes = {{{"Name"}}}};
+    for (int n = 1; n <= Records; ++n)
+        plan.records.push_back({Concat("Name ", n)});
+    Terminal& screen = Start(plan);
+    screen.Send("{Alt-S}c{F4}c3{Enter}", "F2Use");
+    screen.Send("{F2}", "Save this selection");
+    screen.Send("n", MainMenu);
+    screen.Send("{Alt-D}bd", "Press Any Key");
+    screen.Send(" ");
+    Leave();
+    EXPECT_EQ(listmaker::FindListFault(), "");
+    // Nine standard deviations either way.
+    const auto hidden = static_cast<int>(listmaker::ReadRows(listmaker::Records::Hidden).size());
+    EXPECT_GT(hidden, Records / 3 - 105);
+    EXPECT_LT(hidden, Records / 3 + 105);
 }
 
 }  // namespace
