@@ -115,6 +115,29 @@ TEST_F(Records, AreAddedOnALowDiskOnlyWhenTheOperatorSaysSo) {
     }
 }
 
+TEST_F(Records, KeepTheirEntryWhenTheLookupTableCannotBeOpened) {
+    using enum FieldType;
+    Terminal& screen = Start({.fields = {{"Name", Text, 12},
+                                         {.caption = "Kind",
+                                          .type = Lookup,
+                                          .width = 12,
+                                          .tableOrFormat = 7,
+                                          .entries = {"Plain", "Life"}}},
+                              .indexes = {{{"Name"}}},
+                              .records = {{"Ames", "2"}}});
+    screen.Send("{F10}");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    home.Remove("QXLSLKU.007");
+    std::filesystem::create_directory(home.Path("QXLSLKU.007"));
+
+    Terminal& again = Start();
+    again.Send("{Home}{F3}{Enter}", "Lookup table 007 cannot be opened");
+    EXPECT_TRUE(again.Shows("Check the file QXLSLKU.007"));
+    again.Send("{Enter}{F2}");
+    Leave();
+    EXPECT_EQ(ReadRows(), (std::vector<Row>{{"Ames", "2"}}));
+}
+
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
     Terminal& screen = Start(Plan());
     screen.Send("{F2}Cole{Enter}{F4}{F2}Dale{Enter}{F3}{F7}{Enter}{F3}{Enter}{F3}{Enter}a",

@@ -143,3 +143,44 @@ TEST_F(RandomSample, TakesAboutOneRecordInN) {
 
 }  // namespace
 }  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+TEST_F(SelectionDialog, HoldsNoMoreSetsThanTheDirectoryHas) {
+    terminal->Send("{Alt-S}");
+    Store("{Down}=vt{Enter}", "Vermont");
+    terminal->Send("{F10}", "Abandon");
+    terminal->Send("y", "F8Options");
+    std::string sets;
+    for (int copy = 0; copy < 150; ++copy)
+        sets += home.Read("QXLS.SEL");
+    home.Write("QXLS.SEL", sets);
+    terminal->Send("{Alt-S}{F3}", "A list can have only 150 selection sets");
+    terminal->Send("{Enter}{F2}");
+    ExpectSelected({"Ames", "Dunn"});
+}
+
+}  // namespace
+}  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+// The least heap that maintenance starts with has room for 2,695 words of a table.
+TEST_F(MaintenanceTest, ASelectionLoadsNoTableThatWouldNotFitInMemory) {
+    listmaker::MakeList({.fields = {{"Name", FieldType::Text, 12}}, .records = {{"Ames"}}});
+    std::string words;
+    for (int word = 0; word < 3000; ++word)
+        words += Concat("W", word, word % 10 == 9 ? "\r\n" : " ");
+    home.Write("A.TXT", words);
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_HEAP", "53900"}}});
+    terminal->Send("{Alt-S}c{Enter}oa.txt{Enter}{F2}", "Save this selection");
+    terminal->Send("n", "Table Set has used all memory");
+    EXPECT_TRUE(terminal->Shows("There is not enough memory"));
+    terminal->Send("{Enter}");
+    Leave();
+}
+
+}  // namespace
+}  // namespace lettrova::test
