@@ -141,6 +141,51 @@ void PlayInkJet(Round& round) {
 
 }  // namespace
 
+// A sender that plays its part straight, to a receiver whose disk fills up. Each file must come
+// whole or not at all, and a missing one must be put down to the disk.
+void FillDiskWhileReceiving(Round& round) {
+    Random& random = round.random;
+    const std::size_t writes = random.Below(std::size_t{2} << random.Below(6));
+    round.story += Concat("room for ", writes, " writes; ");
+    std::map<std::string, std::string> sent;
+    std::vector<std::string> lines;
+    for (const char* name : {"ONE.TXT", "TWO.TXT", "THREE.TXT"}) {
+        const std::string block(1 + random.Below(2000), name[1]);
+        sent[name] = block;
+        lines.insert(lines.end(), {Nak, Packet(name), Nak, Packet(std::to_string(block.size())),
+                                   Nak, block, Nak, Packet(SumOf(block)), Nak, Packet("0")});
+    }
+    lines.insert(lines.end(), {Nak, Packet("")});
+
+    const test::FarEnd line(round.home, "COM1");
+    Sitting sitting(round, {"qz-link", "", {{"LETTROVA_TEST_WRITES", Concat(writes)}}});
+    sitting.Type("{F4}{Ctrl-Y}A:\\{Enter}{F3}");
+    std::string shown;
+    for (const std::string& bytes : lines) {
+        while (!line.ReadSome(2).empty()) {
+        }
+        line.Write(bytes);
+        sitting.Type("");
+        shown = sitting.Screen().Picture();
+        if (sitting.Screen().Shows("Message No") || NamesAFullDisk(shown) ||
+            sitting.Screen().Shows("F2Send"))
+            break;
+    }
+    Outcome outcome = sitting.Finish();
+    outcome.errors += shown;
+
+    bool whole = true;
+    for (const auto& [name, contents] : sent) {
+        const std::string path = Concat("A/", name);
+        whole &= round.home.Exists(path);
+        Expect(!round.home.Exists(path) || round.home.Read(path) == contents, name,
+               " has come only in part");
+    }
+    Expect(whole || NamesAFullDisk(outcome.errors),
+           "files are missing, and there is no word of the full disk\n", outcome.errors);
+    ++round.figures[whole ? "transfers received whole" : "full disks in receive"];
+}
+
 std::vector<std::string> LineRoles() {
     return {"receiving", "sending", "modem", "ink-jet"};
 }

@@ -11,11 +11,6 @@ namespace lettrova::soak {
 
 namespace {
 
-bool NamesAFullDisk(const std::string& text) {
-    static const std::regex words("disk (is |may be )?full|disk space", std::regex::icase);
-    return std::regex_search(text, words);
-}
-
 void KillAtTheKeyboard(Round& round, const Job& job, std::chrono::microseconds lifetime) {
     Sitting sitting(round, job.launch);
     sitting.Type(job.leadIn);
@@ -46,6 +41,17 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
 
 }  // namespace
 
+bool NamesAFullDisk(const std::string& text) {
+    static const std::regex words("disk (is |may be )?full|disk space", std::regex::icase);
+    return std::regex_search(text, words);
+}
+
+std::vector<std::string> DiskJobNames() {
+    std::vector<std::string> names = JobNames();
+    names.emplace_back("receive");
+    return names;
+}
+
 void KillJob(Round& round) {
     const Stage stage(round);
     const Job& job = stage.job;
@@ -66,6 +72,8 @@ void KillJob(Round& round) {
 }
 
 void FillDisk(Round& round) {
+    if (round.subject == "receive")
+        return FillDiskWhileReceiving(round);
     const Stage stage(round);
     const std::size_t writes = round.random.Below(std::size_t{2} << round.random.Below(8));
     round.story += Concat("room for ", writes, " writes");
