@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "console/text.h"
@@ -214,7 +215,8 @@ std::vector<KeyLayout> ListKeyLayouts() {
 
 void OpenListIndexes() {
     CloseListIndexes();
-    StoreInUseMark();
+    // On a full disk the list may still be looked at; each change asks for the mark again.
+    std::ignore = StoreInUseMark();
     for (KeyLayout& keys : ListKeyLayouts()) {
         Indexes[IndexCount].keys = std::move(keys);
         OpenOrCreateIndex(Indexes[IndexCount]);
