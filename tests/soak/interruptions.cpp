@@ -82,7 +82,9 @@ void FillDisk(Round& round) {
     const Outcome outcome = stage.job.keys.empty() ? RunAlone(round, launch)
                                                    : RunAtTheKeyboard(round, stage.job, launch);
 
-    if (outcome.status == 0) {
+    // At the keyboard a printout that stops is told on the screen, and the session goes on.
+    const bool toldOnScreen = !stage.job.keys.empty() && NamesAFullDisk(outcome.errors);
+    if (outcome.status == 0 && !toldOnScreen) {
         Expect(ReadAllRows() == stage.rehearsal.after &&
                    Output(round.home) == stage.rehearsal.output &&
                    listmaker::FindListFault().empty(),
