@@ -32,7 +32,13 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
     };
     sitting.Type(job.leadIn + job.keys + "{F10}", allIsWell);
     round.story += '\n' + shown;
-    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}"); ++tries) {
+    // What the way out shows counts too: the last changes reach the disk as the list is closed.
+    const auto keepWhatTellsOfIt = [&] {
+        if (const std::string picture = sitting.Screen().Picture(); NamesAFullDisk(picture))
+            shown += picture;
+        return true;
+    };
+    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}", keepWhatTellsOfIt); ++tries) {
     }
     Outcome outcome = sitting.Finish();
     outcome.errors += shown;
