@@ -167,8 +167,10 @@ TEST_F(SelectionDialog, HoldsNoMoreSetsThanTheDirectoryHas) {
 namespace lettrova::test {
 namespace {
 
+class LittleMemory : public MaintenanceTest {};
+
 // The least heap that maintenance starts with has room for 2,695 words of a table.
-TEST_F(MaintenanceTest, ASelectionLoadsNoTableThatWouldNotFitInMemory) {
+TEST_F(LittleMemory, ASelectionLoadsNoTableThatWouldNotFit) {
     listmaker::MakeList({.fields = {{"Name", FieldType::Text, 12}}, .records = {{"Ames"}}});
     std::string words;
     for (int word = 0; word < 3000; ++word)
