@@ -45,7 +45,12 @@ function(lettrova_layer folder)
         target_link_libraries(${program} PRIVATE ${folder})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-        install(TARGETS ${program})
+        # Only the launcher is a command; it finds the suite's programs in libexec.
+        if(program STREQUAL "lettrova")
+            install(TARGETS ${program})
+        else()
+            install(TARGETS ${program} DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lettrova)
+        endif()
         add_dependencies(programs ${program})
     endforeach()
 endfunction()

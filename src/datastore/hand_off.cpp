@@ -10,11 +10,19 @@ namespace lettrova {
 void ExitToProgram(std::string_view name) {
     CloseListFiles();
     // A header that was never read would wipe out the real one.
-    if (ListDirectoryLoaded())
-        WriteDirectoryHeader();
+    // On a full disk a program that has changed nothing still goes back to the menu, which is
+    // where an empty slot leads; the place in a script must not be lost, though.
+    const auto tolerable = [&](DosError error) {
+        return error == DosError::DiskFull && name == MenuProgram && !Directory.batchActive;
+    };
+    if (ListDirectoryLoaded()) {
+        if (const DosError error = StoreDirectoryHeader(); !tolerable(error))
+            Require(error, DirectoryFileName);
+    }
     CloseListDirectory();
     ShowProcessingPrompt();
-    WriteNextProgramSlot(name);
+    if (const DosError error = StoreNextProgramSlot(name); !tolerable(error))
+        Require(error, "the next-program slot");
     Halt();
 }
 

@@ -97,10 +97,14 @@ void ReadDirectoryHeader() {
 }
 
 void WriteDirectoryHeader() {
+    Check(StoreDirectoryHeader());
+}
+
+DosError StoreDirectoryHeader() {
     OpenListDirectory();
     Directory.mouseHorizontal = static_cast<Byte>(KeyReader.mouseSpeed.horizontal);
     Directory.mouseVertical = static_cast<Byte>(KeyReader.mouseSpeed.vertical);
-    Check(DirectoryFile.WriteRecord(0, Directory));
+    return DirectoryFile.WriteRecord(0, Directory);
 }
 
 void LoadListEntry(int listNumber) {

@@ -22,6 +22,7 @@ void OpenListDirectory();
 void CloseListDirectory();
 void ReadDirectoryHeader();
 void WriteDirectoryHeader();
+DosError StoreDirectoryHeader();
 
 // Makes a list's entry CurrentList. Number 0 gives an empty entry that says there is no list.
 void LoadListEntry(int listNumber);

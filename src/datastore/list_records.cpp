@@ -90,6 +90,7 @@ void ReadListRecord(RecordNumber number) {
 }
 
 RecordNumber AddListRecord() {
+    MarkListInUse();
     if (ListFile.IsFull()) {
         ShowMessage(Message::ListIsFull);
         return 0;
@@ -101,6 +102,7 @@ RecordNumber AddListRecord() {
 }
 
 MovedKeys WriteChangedRecord(RecordNumber number) {
+    MarkListInUse();
     MovedKeys moved;
     const RecordState state = ReadBefore(number);
     if (state == RecordState::Free)
@@ -124,6 +126,7 @@ MovedKeys WriteChangedRecord(RecordNumber number) {
 }
 
 bool SetRecordHidden(bool hide, RecordNumber number) {
+    MarkListInUse();
     if (ReadBefore(number) != (hide ? RecordState::Active : RecordState::Hidden))
         return false;
     SetHidden(RecordBuffer, hide);
@@ -138,6 +141,7 @@ bool SetRecordHidden(bool hide, RecordNumber number) {
 }
 
 void DeleteListRecord(RecordNumber number) {
+    MarkListInUse();
     const RecordState state = ReadBefore(number);
     if (state == RecordState::Free)
         return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "console/text.h"
@@ -12,6 +13,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/message.h"
 #include "platform/program.h"
+#include "texts/common.h"
 #include "texts/datastore.h"
 
 namespace lettrova {
@@ -138,15 +140,38 @@ void UpdateListCounts() {
 
 // --- The in-use mark
 
-// The mark is on the disk before any index changes.
-void MarkListInUse() {
+namespace {
+
+// The mark is on the disk before any index changes. A full disk leaves the entry as it was.
+DosError StoreInUseMark() {
     if (State.marked)
-        return;
-    CurrentList.inUse = true;
-    WriteListEntry(State.number);
+        return DosError::None;
+    const bool wasInUse = std::exchange(CurrentList.inUse, true);
+    OpenListDirectory();
+    DosError error = StoreListEntry(State.number, CurrentList);
+    if (!Failed(error))
+        error = CommitListDirectory();
+    if (error == DosError::DiskFull) {
+        CurrentList.inUse = wasInUse;
+        return error;
+    }
+    Require(error, DirectoryFileName);
     State.marked = true;
-    Require(CommitListDirectory(), DirectoryFileName);
     CloseListDirectory();
+    return DosError::None;
+}
+
+}  // namespace
+
+void MarkListInUse() {
+    Require(StoreInUseMark(), DirectoryFileName);
+}
+
+bool ClaimListForChanges() {
+    if (!Failed(StoreInUseMark()))
+        return true;
+    ShowMessage(Message::DiskFull, "1");
+    return false;
 }
 
 bool IndexesAreStale() {
@@ -190,7 +215,8 @@ std::vector<KeyLayout> ListKeyLayouts() {
 
 void OpenListIndexes() {
     CloseListIndexes();
-    MarkListInUse();
+    // On a full disk the list may still be looked at; each change asks for the mark again.
+    std::ignore = StoreInUseMark();
     for (KeyLayout& keys : ListKeyLayouts()) {
         Indexes[IndexCount].keys = std::move(keys);
         OpenOrCreateIndex(Indexes[IndexCount]);

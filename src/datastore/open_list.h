@@ -47,8 +47,13 @@ void UpdateListCounts();
 // means stale indexes to the next program, after a kill, after a data-access error, and whenever
 // the indexes are known to be stale. Only a rebuild ends that.
 
-// For a program that works on the list without opening its indexes.
+// For a program that works on the list without opening its indexes. Every change to a record
+// marks the list first, if OpenListIndexes could not.
 void MarkListInUse();
+
+// On a full disk the list opens unmarked, to be looked at. A command that changes it asks this
+// first: false, after the disk-space message, while the mark still cannot be stored.
+bool ClaimListForChanges();
 
 // The open list was found marked, an index file was missing, or a key was not where it belonged.
 bool IndexesAreStale();

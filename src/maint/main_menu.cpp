@@ -42,10 +42,12 @@ void DeleteOrHideRecord() {
     constexpr int Delete = 1;
     HelpContext = "DELETE RECORD";
     const int choice = ChooseLetteredItem("", {"Delete Record", "Hide Record"}, 14);
-    if (choice == Delete && !CurrentList.dbase)
-        DeleteCurrentRecord();
-    else if (choice != NoChoice)
+    if (choice == Delete && !CurrentList.dbase) {
+        if (ClaimListForChanges())
+            DeleteCurrentRecord();
+    } else if (choice != NoChoice) {
         HideCurrentRecord(true);
+    }
 }
 
 void CodeAndSaveRecord() {

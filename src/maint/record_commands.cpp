@@ -51,6 +51,8 @@ void SaveChange() {
 }  // namespace
 
 std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
+    if (!ClaimListForChanges())
+        return FirstInputField(ListLayout);
     if (!CurrentList.skipCityCheck) {
         if (const std::optional<FieldNumber> refused = CheckCityState(CityCheck::BeforeSaving))
             return refused;
@@ -77,7 +79,7 @@ std::optional<FieldNumber> SaveCurrentRecord(Saving saving) {
 }
 
 bool HideCurrentRecord(bool hide) {
-    if (!SetRecordHidden(hide, CurrentRecNo))
+    if (!ClaimListForChanges() || !SetRecordHidden(hide, CurrentRecNo))
         return false;
     ++(hide ? SessionTotals.hidden : SessionTotals.changed);
     NoteInGalley(hide ? "HID" : "MOD");

@@ -64,6 +64,17 @@ void AllowHyphenInDbaseZip() {
         AnswerSet(FieldClass::DigitsAndColon).set('-');
 }
 
+// The list is closed by then. On a full disk the colours, the place in the list and the counter
+// are not kept, but the records are all there.
+void RememberSession() {
+    Directory.monochrome = MonochromeMode;
+    DosError error = StoreDirectoryHeader();
+    if (!Failed(error))
+        error = StoreListEntry(Directory.currentList, CurrentList);
+    if (error != DosError::DiskFull)
+        Require(error, DirectoryFileName);
+}
+
 void ResumeScript() {
     FindScriptSection("[MAINT]");
     SkipScriptLines(Directory.batchResumeLine);
@@ -104,9 +115,7 @@ void CloseCurrentList() {
     CloseListFiles();
     CloseZipSession();
 
-    Directory.monochrome = MonochromeMode;
-    WriteDirectoryHeader();
-    WriteListEntry(Directory.currentList);
+    RememberSession();
     CloseListDirectory();
 
     EndLabelPrinting();

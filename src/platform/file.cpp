@@ -172,15 +172,18 @@ FileMapping::~FileMapping() {
 }
 
 DosError FileMapping::Map(File& file, std::uint64_t size) {
-    const DosError error = Attempt(FileCall::Resize, file, [&] {
-        const auto reserved = static_cast<off_t>(view_.size());
-        if (static_cast<off_t>(size) <= reserved || IsAllocated(file.descriptor_, size))
-            return 0;
-        return errno =
-                   posix_fallocate(file.descriptor_, reserved, static_cast<off_t>(size) - reserved);
-    });
-    if (Failed(error) || size == 0)
-        return error;
+    // Mapping what the file already holds writes nothing, and so works on a full disk.
+    const auto reserved = static_cast<off_t>(view_.size());
+    if (static_cast<off_t>(size) > reserved && !IsAllocated(file.descriptor_, size)) {
+        const DosError error = Attempt(FileCall::Resize, file, [&] {
+            return errno = posix_fallocate(file.descriptor_, reserved,
+                                           static_cast<off_t>(size) - reserved);
+        });
+        if (Failed(error))
+            return error;
+    }
+    if (size == 0)
+        return DosError::None;
 
     // Growing in place keeps the pages that are already mapped.
     void* address =

@@ -38,6 +38,14 @@ fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
+// Installed, the launcher is in bin and the suite's programs in libexec/lettrova; in the build
+// tree, and for the programs themselves, they are side by side.
+fs::path SuiteFolder() {
+    const fs::path here = ProgramFolder();
+    const fs::path installed = here.parent_path() / "libexec/lettrova";
+    return fs::is_directory(installed) ? installed : here;
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? "" : value;
@@ -113,7 +121,10 @@ std::string DefaultHome(HomeKind kind) {
 }
 
 std::string ShippedFilesFolder() {
-    return ProgramFolder().parent_path() / "share/lettrova";
+    // bin/ and build/bin/ are one folder below it, libexec/lettrova/ two.
+    const fs::path prefix = ProgramFolder().parent_path();
+    const fs::path beside = prefix / "share/lettrova";
+    return fs::is_directory(beside) ? beside : prefix.parent_path() / "share/lettrova";
 }
 
 void PrepareHome(const std::string& home, HomeKind kind, const std::string& shippedFiles) {
@@ -169,11 +180,11 @@ LaunchSession::~LaunchSession() {
 }
 
 bool LaunchSession::HasProgram(std::string_view name) {
-    return access((ProgramFolder() / name).c_str(), X_OK) == 0;
+    return access((SuiteFolder() / name).c_str(), X_OK) == 0;
 }
 
 bool LaunchSession::Run(std::string_view name) {
-    const fs::path executable = ProgramFolder() / name;
+    const fs::path executable = SuiteFolder() / name;
     std::array<int, 2> errorPipe{};
     const pid_t program = pipe2(errorPipe.data(), O_CLOEXEC) == 0 ? fork() : -1;
     if (program < 0)

@@ -9,6 +9,7 @@
 #include "platform/home.h"
 #include "platform/host.h"
 #include "platform/launch.h"
+#include "platform/ports.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
 
@@ -69,9 +70,19 @@ void ReportError(const RuntimeError& error) {
 // A test can have the disk fill up after some number of writes.
 void InstallTestFaults() {
     if (std::optional<long long> writes = host::TestSwitch("LETTROVA_TEST_WRITES")) {
-        FileFaultHook = [left = *writes](FileCall call, std::string_view) mutable {
+        // A full disk stops files, not what goes out on the printer and serial lines.
+        const auto isPort = [](std::string_view path) {
+            for (const PortName port :
+                 {PortName::Lpt1, PortName::Lpt2, PortName::Lpt3, PortName::Com1, PortName::Com2,
+                  PortName::Com3, PortName::Com4, PortName::Prn}) {
+                if (path == PortText(port))
+                    return true;
+            }
+            return false;
+        };
+        FileFaultHook = [left = *writes, isPort](FileCall call, std::string_view path) mutable {
             const bool writing = call == FileCall::Write || call == FileCall::Resize;
-            return writing && left-- <= 0 ? DosError::DiskFull : DosError::None;
+            return writing && !isPort(path) && left-- <= 0 ? DosError::DiskFull : DosError::None;
         };
     }
 }
@@ -159,10 +170,14 @@ std::optional<std::string> ReadStandardInput() {
 }
 
 void WriteNextProgramSlot(std::string_view programFileName) {
+    Require(StoreNextProgramSlot(programFileName), "the next-program slot");
+}
+
+DosError StoreNextProgramSlot(std::string_view programFileName) {
     constexpr std::size_t LongestName = 14;
     std::array<char, NextProgramSlotSize> slot{};
     slot[0] = static_cast<char>(programFileName.copy(&slot[1], LongestName));
-    Require(host::ReplaceFile(host::HomePath(SlotFile), AsText(slot)), "the next-program slot");
+    return host::ReplaceFile(host::HomePath(SlotFile), AsText(slot));
 }
 
 std::optional<std::string> TakeNextProgram() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace lettrova {
 
 enum class ExitStatus { Success = 0, Failure = 1, Usage = 2 };
@@ -78,5 +80,6 @@ bool StopRequested();
 // The next-program slot: the row behind the screen, which outlives the program.
 inline constexpr std::size_t NextProgramSlotSize = 40;
 void WriteNextProgramSlot(std::string_view programFileName);
+DosError StoreNextProgramSlot(std::string_view programFileName);
 
 }  // namespace lettrova

@@ -68,12 +68,26 @@ bool RunOptionsScreen() {
     return key != Key::F10;
 }
 
+DosError StoreCodingOptions() {
+    const CodingOptionSet& options = CodingOptions;
+    const std::vector<std::string> lines = {
+        {options.skipCoded},       {options.clearAddOn}, {options.mixedCase},
+        {options.standardAddress}, options.mailer[0],    options.mailer[1],
+        options.mailer[2],         options.mailer[3],    {options.routeNumbers},
+        {options.standardCity},    {options.smallTown}};
+    return WriteTextLines(OptionsFile, lines);
+}
+
 }  // namespace
 
 void ReadCodingOptions() {
     TextReader reader(OptionsFile);
-    if (Failed(reader.Error()))
-        return WriteCodingOptions();
+    if (Failed(reader.Error())) {
+        // A full disk keeps the defaults from being saved, not from being used.
+        if (const DosError error = StoreCodingOptions(); error != DosError::DiskFull)
+            Require(error, OptionsFile);
+        return;
+    }
 
     std::string line;
     const auto readSwitch = [&](char& option) {
@@ -100,13 +114,7 @@ void ReadCodingOptions() {
 }
 
 void WriteCodingOptions() {
-    const CodingOptionSet& options = CodingOptions;
-    const std::vector<std::string> lines = {
-        {options.skipCoded},       {options.clearAddOn}, {options.mixedCase},
-        {options.standardAddress}, options.mailer[0],    options.mailer[1],
-        options.mailer[2],         options.mailer[3],    {options.routeNumbers},
-        {options.standardCity},    {options.smallTown}};
-    Require(WriteTextLines(OptionsFile, lines), OptionsFile);
+    Require(StoreCodingOptions(), OptionsFile);
 }
 
 bool EditCodingOptions() {

@@ -24,7 +24,7 @@ struct Tour {
 const std::string Lists =
     "DIR|LAY$|DAT$|DBF$|ID.$|MASK|SUNDRY|LKU|CFG$|MEMBERS.INF|Z4PARMS|settings";
 const std::string Texts = "MSG$|MNU$|SCR$|HLP$";
-const std::string Printers = "PRINT|PRN$|BARCHARS|MCSIJ|DIR|settings";
+const std::string Printers = "PRINT|PRN$|BARCHARS|MCSIJ|FOXJET|DIR|settings";
 const std::string Statements = "PS|PRE$|P0.$|2C0$|SCP$";
 
 const Tour Tours[] = {
@@ -49,6 +49,8 @@ const Tour Tours[] = {
     {"RPL$|DAT$|DBF$|LAY$", "qz-maint", "{Alt-G}{Alt-D}cca{Enter}"},
     {"ZIPS", "qz-maint", "{Alt-S}c{Down}{Enter}oZIPS.TXT{Enter}{F2}n{Home}"},
     {"LKU", "qz-maint", "{F3}{Down}{Down}{Down}{Down}{Down}{Down}{F8}{End}{Enter}{F9}"},
+    {"LKU$", "qz-laydf", "{F3}y{F4}p{F2}"},
+    {"DUP$", "qz-maint", "{F8}caa"},
     {"REC$", "qz-maint", "{Alt-D}bc"},
     {Lists, "qz-maint", "{F8}c{Enter}{Enter}{Enter}"},
     {"ALT", "qz-maint", "{F8}e{F3}x{F10}{F4}"},
@@ -105,7 +107,7 @@ void DamageFile(Round& round) {
     for (auto count = 1 + random.Below(std::min<std::size_t>(most, 300)); count > 0; --count)
         round.story += Mutate(bytes, random) + "; ";
     round.home.Write(round.subject, bytes);
-    if (round.subject.find("MCSIJ") != std::string::npos)
+    if (std::regex_search(round.subject, std::regex("MCSIJ|FOXJET")))
         round.home.Set("printers", "slot1", InkJetOnCom1);
 
     const std::vector<Tour> tours = ToursThrough(round.subject);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "datastore/list_directory.h"
+#include "dialogue/records.h"
 #include "listmaker/list_check.h"
 #include "platform/home.h"
 #include "soak/soak.h"
@@ -72,6 +73,20 @@ void MakeSundryList() {
     MakeList(plan);
 }
 
+// The tables that the layout program offers for a lookup field.
+void DefineLookupTables(const test::TestHome& home) {
+    constexpr std::int16_t EntryLength = 11;
+    std::string headers;
+    for (const char* name : {"Levels", "Grades"}) {
+        WindowRecord table;
+        table.title = name;
+        table.recordLength = EntryLength;
+        headers += AsText(BytesOf(table));
+    }
+    home.Write("QXLS.LKU", headers);
+    home.Write("QXLSFLD.LKU", std::string(sizeof(FieldDescriptor), '\0'));
+}
+
 void MakeCurrent(SampleList list) {
     LoadListDirectory();
     Directory.currentList = static_cast<std::int16_t>(list);
@@ -100,6 +115,10 @@ std::map<std::string, std::string> MakeFurniture() {
     home.Write("BARCHARS.TXT", "abcd");
     home.Write("WORDS.RPL", "WAY Street\r\nMOSS Lichen Ash\r\nANN\r\n");
     home.Write("SUNDRY.REC", "2 5 7\r\n60 61\r\n");
+    DefineLookupTables(home);
+    // What a duplicates report that was cut short leaves behind.
+    home.Write("MEMBERS.DUP", std::string("\3\0\0\0\4\0\0\0\0\0\0\0", 12));
+    home.Write("FOXJET.CFG", "CLY\nENY\nTRF\n");
     home.Write("JOB.SCP",
                "[MAIN]\nDO CHANGE=SUN*\nDO SELECT=0\nDO MAINT\nDO CHANGE=1\nDO TOOLS KAV\nDO EXIT\n"
                "[MAINT]\nDO RANGE=2-30\nDO TOOLS AUTODUPE=2\nDO REDEFINE\nDO EXIT\n"

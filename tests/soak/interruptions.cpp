@@ -11,11 +11,6 @@ namespace lettrova::soak {
 
 namespace {
 
-bool NamesAFullDisk(const std::string& text) {
-    static const std::regex words("disk (is |may be )?full|disk space", std::regex::icase);
-    return std::regex_search(text, words);
-}
-
 void KillAtTheKeyboard(Round& round, const Job& job, std::chrono::microseconds lifetime) {
     Sitting sitting(round, job.launch);
     sitting.Type(job.leadIn);
@@ -37,7 +32,13 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
     };
     sitting.Type(job.leadIn + job.keys + "{F10}", allIsWell);
     round.story += '\n' + shown;
-    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}"); ++tries) {
+    // What the way out shows counts too: the last changes reach the disk as the list is closed.
+    const auto keepWhatTellsOfIt = [&] {
+        if (const std::string picture = sitting.Screen().Picture(); NamesAFullDisk(picture))
+            shown += picture;
+        return true;
+    };
+    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}", keepWhatTellsOfIt); ++tries) {
     }
     Outcome outcome = sitting.Finish();
     outcome.errors += shown;
@@ -45,6 +46,17 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
 }
 
 }  // namespace
+
+bool NamesAFullDisk(const std::string& text) {
+    static const std::regex words("disk (is |may be )?full|disk space", std::regex::icase);
+    return std::regex_search(text, words);
+}
+
+std::vector<std::string> DiskJobNames() {
+    std::vector<std::string> names = JobNames();
+    names.emplace_back("receive");
+    return names;
+}
 
 void KillJob(Round& round) {
     const Stage stage(round);
@@ -66,6 +78,8 @@ void KillJob(Round& round) {
 }
 
 void FillDisk(Round& round) {
+    if (round.subject == "receive")
+        return FillDiskWhileReceiving(round);
     const Stage stage(round);
     const std::size_t writes = round.random.Below(std::size_t{2} << round.random.Below(8));
     round.story += Concat("room for ", writes, " writes");
@@ -74,7 +88,9 @@ void FillDisk(Round& round) {
     const Outcome outcome = stage.job.keys.empty() ? RunAlone(round, launch)
                                                    : RunAtTheKeyboard(round, stage.job, launch);
 
-    if (outcome.status == 0) {
+    // At the keyboard a printout that stops is told on the screen, and the session goes on.
+    const bool toldOnScreen = !stage.job.keys.empty() && NamesAFullDisk(outcome.errors);
+    if (outcome.status == 0 && !toldOnScreen) {
         Expect(ReadAllRows() == stage.rehearsal.after &&
                    Output(round.home) == stage.rehearsal.output &&
                    listmaker::FindListFault().empty(),

@@ -7,6 +7,7 @@
 #include "listmaker/list_check.h"
 #include "platform/home.h"
 #include "platform/launch.h"
+#include "support/program_run.h"
 
 namespace lettrova::soak {
 
@@ -49,10 +50,16 @@ const Job Jobs[] = {
     {"unhide", Maintenance, "{Alt-D}bb", AllRecords + ' '},
     {"delete", Maintenance, "{Alt-D}ba", AllRecords + ' '},
     {"renumber", Maintenance, "{F8}na", "{Enter} "},
+    {"labels", Maintenance, "{Alt-V}{Home}",
+     "{F5}{Ctrl-Y}OUT.TXT{Enter}" + Repeated("{Down}{F5}", 0, 30), 0, true},
+    {"galley", Maintenance, "{Alt-V}{Alt-G}{Ctrl-Y}OUT.TXT{Enter}{Alt-D}cc" + AllRecords,
+     "{Enter} ", 0, true},
 };
 
+constexpr std::string_view JobLabel = "|{Serial} {Name}\n|{Address}\n|{City}, {State} {ZIP}\n";
+
 // The first field tells the records apart, and no job changes it.
-void MakeJobList(const test::TestHome& home, ListKind kind) {
+void MakeJobList(const test::TestHome& home, ListKind kind, const Job& job) {
     using enum FieldType;
     listmaker::ListPlan plan{
         .kind = kind,
@@ -79,12 +86,18 @@ void MakeJobList(const test::TestHome& home, ListKind kind) {
     home.Write("resident/zip4.tsv",
                "zip\tcity\tstate\tstreet\tsuffix\tlow\thigh\tplus4\troute\n"
                "05401\tBurlington\tVT\tElm\tSt\t1\t999\t1101\tC001\n");
+    if (job.printsToDisk) {
+        home.Set("printers", "slot1", "0 DISK");
+        home.Write("TEST.LBT", JobLabel);
+        const test::RunResult labels = RunScript(home, "", "qz-lbdef");
+        Expect(labels.status == 0, "the job's label cannot be made\n", labels.errors);
+    }
 }
 
 Rehearsal Rehearse(const Job& job, ListKind kind) {
     std::map<std::string, long> uncounted;
     Round round{job.name, Random(0), uncounted};
-    MakeJobList(round.home, kind);
+    MakeJobList(round.home, kind, job);
     const std::vector<Row> before = ReadAllRows();
 
     std::optional<Sitting> sitting;
@@ -98,6 +111,7 @@ Rehearsal Rehearse(const Job& job, ListKind kind) {
     Expect(!sitting || !sitting->Type("{F10}"), "the rehearsal has lost its way\n",
            sitting ? sitting->Screen().Picture() : "");
     Expect(outcome.status == 0, "the rehearsal fails\n", outcome.errors);
+    Expect(!job.printsToDisk || !Output(round.home).empty(), "the rehearsal prints nothing");
     return {before, ReadAllRows(), Output(round.home),
             std::chrono::duration_cast<std::chrono::microseconds>(duration)};
 }
@@ -142,7 +156,7 @@ Stage::Stage(Round& round)
     : job(*std::ranges::find(Jobs, round.subject, &Job::name)),
       kind(KindFor(job, round.random)),
       rehearsal(RehearsalOf(job, kind)) {
-    MakeJobList(round.home, kind);
+    MakeJobList(round.home, kind, job);
 }
 
 std::vector<Row> ReadAllRows() {

@@ -18,7 +18,8 @@ struct Job {
     Launch launch;
     std::string leadIn = {};  // keys that come before the job's own
     std::string keys = {};
-    int savesInLeadIn = 0;  // of records named "Saved"
+    int savesInLeadIn = 0;      // of records named "Saved"
+    bool printsToDisk = false;  // the first printer slot writes a file, and the list has a label
 };
 
 // What the job does when it is left alone.

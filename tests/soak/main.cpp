@@ -27,7 +27,7 @@ constexpr Trial Trials[] = {
     {"files", FileNames, DamageFile, 12, 5000},
     {"line", LineRoles, GarbleLine, 6, 500},
     {"kills", JobNames, KillJob, 5, 400},
-    {"disk", JobNames, FillDisk, 5, 400},
+    {"disk", DiskJobNames, FillDisk, 5, 400},
 };
 
 volatile std::sig_atomic_t Interrupted = 0;

@@ -57,6 +57,12 @@ void GarbleLine(Round& round);
 
 std::vector<std::string> JobNames();
 void KillJob(Round& round);
+
+// The same jobs, and a transfer that receives.
+std::vector<std::string> DiskJobNames();
 void FillDisk(Round& round);
+void FillDiskWhileReceiving(Round& round);
+
+bool NamesAFullDisk(const std::string& text);
 
 }  // namespace lettrova::soak

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "console/text.h"
+#include "datastore/list_directory.h"
 #include "support/program_run.h"
 
 namespace lettrova::test {
@@ -72,6 +73,34 @@ TEST(Launcher, TheMenuTellsOfACrash) {
     terminal.WaitFor("qz-laydf: Killed");
     terminal.Send("{Enter}{F10}");
     EXPECT_EQ(terminal.WaitForExit(), 1);
+}
+
+// Installed, only the launcher is a command, and it finds the programs and shipped files itself.
+TEST(Launcher, RunsInstalledFromAnyFolder) {
+    const TestHome home(TestHome::Contents::Demo);
+    const std::filesystem::path prefix = home.Path("installed/");
+    const RunResult install = RunCommand(
+        {LETTROVA_CMAKE, "--install", LETTROVA_BUILD_FOLDER, "--prefix", prefix.string()});
+    ASSERT_EQ(install.status, 0) << install.errors;
+    std::vector<std::string> commands;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix / "bin"))
+        commands.push_back(entry.path().filename().string());
+    EXPECT_THAT(commands, testing::ElementsAre("lettrova"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "libexec/lettrova/qz-maint"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/man/man1/lettrova.1"));
+    const std::string launcher = (prefix / "bin/lettrova").string();
+
+    home.Write("elsewhere/job.txt", "[MAINT]\nDO EXIT\n[MAIN]\nDO MAINT\n");
+    const RunResult scripted =
+        RunCommand({"sh", "-c", "cd \"$0\" && exec \"$1\" --home \"$2\" --script job.txt",
+                    home.Path("elsewhere/").string(), launcher, home.Root().string()});
+    EXPECT_EQ(scripted.status, 0) << scripted.errors;
+    EXPECT_GT(ReadListEntry(1).lastCurrentRecord, 0);  // maintenance has had the list open
+
+    Terminal terminal(home, {.arguments = {"qz-maint"}, .executable = launcher});
+    terminal.WaitFor("Members");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
 TEST(Launcher, AnErrorStaysOnTheScreenUntilItIsRead) {

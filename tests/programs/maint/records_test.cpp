@@ -3,6 +3,8 @@
 
 #include <csignal>
 
+#include "console/text.h"
+#include "datastore/list_directory.h"
 #include "datastore/open_list.h"
 #include "listmaker/list_check.h"
 #include "support/maintenance_test.h"
@@ -62,6 +64,90 @@ TEST_F(Records, TheCityCheckNamesAZipPlus4CodeWhole) {
     EXPECT_EQ(Leave(), (std::vector<Row>{{"Troy", "NY", "121801234"},
                                          {"Tory", "NY", "121801234"},
                                          {"Nome", "AK", "999990001"}}));
+}
+
+// The list can be looked at on a full disk; what would change it is refused, and nothing is lost.
+TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
+    MakeList(Plan());
+    const std::vector<Row> before = ReadRows();
+    Terminal& screen =
+        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    const auto refused = [&](std::string_view keys) {
+        screen.Send(keys, "The disk is full");
+        screen.Send("{Enter}");
+        screen.WaitUntilGone("The disk is full");
+    };
+    screen.WaitFor(MainMenu);
+    screen.Send("{Home}", "Troy");
+    screen.Send("{Down}", "Eugene");
+    refused("{F3}{Ctrl-Y}Zane{F2}");
+    screen.Send("{F10}", "Abandon it?");
+    screen.Send("y", MainMenu);
+    refused("{Alt-F7}");
+    refused("{F7}a");
+    refused("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{F2}");
+    screen.Send("{F10}", "Abandon it?");
+    screen.Send("y");
+    EXPECT_EQ(Leave(), before);
+    EXPECT_FALSE(ReadListEntry(1).inUse);
+}
+
+// Adding asks before the disk fills up, once for each level, and stops on a full disk.
+TEST_F(Records, AreAddedOnALowDiskOnlyWhenTheOperatorSaysSo) {
+    const struct {
+        const char* freePercent;
+        const char* question;
+        const char* answer;
+        std::size_t added;
+    } cases[] = {
+        {"5", "about     8% of the disk is free", "y", 2},
+        {"5", "about     8% of the disk is free", "n", 0},
+        {"2", "nearly full: under     5% is free", "y", 2},
+        {"0", "The disk is full: under  3% is free", "{Enter}", 0},
+    };
+    MakeList(Plan());
+    for (const auto& [freePercent, question, answer, added] : cases) {
+        SCOPED_TRACE(Concat(freePercent, "% free, answered ", answer));
+        const std::size_t before = ReadRows().size();
+        Terminal& screen = terminal.emplace(
+            home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_DISK_FREE", freePercent}}});
+        screen.Send("{F2}", question);
+        screen.Send(answer);
+        screen.WaitUntilGone(question);
+        for (const char* name : {"Dunn", "Eden"}) {
+            if (added == 0)
+                break;
+            screen.Send(Concat(name, "{Enter}Troy{Enter}NY{Enter}12180{F2}"));
+            screen.WaitUntilIdle();
+            EXPECT_FALSE(screen.Shows("disk"));
+        }
+        if (added > 0)
+            screen.Send("{F10}");
+        EXPECT_EQ(Leave().size(), before + added);
+    }
+}
+
+TEST_F(Records, KeepTheirEntryWhenTheLookupTableCannotBeOpened) {
+    using enum FieldType;
+    Terminal& screen = Start({.fields = {{"Name", Text, 12},
+                                         {.caption = "Kind",
+                                          .type = Lookup,
+                                          .width = 12,
+                                          .tableOrFormat = 7,
+                                          .entries = {"Plain", "Life"}}},
+                              .indexes = {{{"Name"}}},
+                              .records = {{"Ames", "2"}}});
+    screen.Send("{F10}");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    home.Remove("QXLSLKU.007");
+    std::filesystem::create_directory(home.Path("QXLSLKU.007"));
+
+    Terminal& again = Start();
+    again.Send("{Home}{F3}{Enter}", "Lookup table 007 cannot be opened");
+    EXPECT_TRUE(again.Shows("Check the file QXLSLKU.007"));
+    again.Send("{Enter}{F2}");
+    Leave();
+    EXPECT_EQ(ReadRows(), (std::vector<Row>{{"Ames", "2"}}));
 }
 
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {

@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "console/text.h"
 #include "datastore/list_directory.h"
+#include "print/printer_definition.h"
 #include "support/program_run.h"
 
 namespace lettrova::test {
@@ -12,6 +15,7 @@ namespace {
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Statements : public testing::Test {
 protected:
@@ -152,6 +156,62 @@ TEST(TypedStatement, ARateStandsOneBlankAfterItsDescription) {
         Terminal terminal(home, "qz-ps3602");
         terminal.Send(keys, shown);
     }
+}
+
+TEST_F(Statements, GoBackToTheLabelRunThatStartedThem) {
+    for (const char* program : {"qz-ps3541", "qz-ps3602"}) {
+        for (const char* caller : {"From_Labrp", "QZ-MAINT.EXE"}) {
+            SCOPED_TRACE(Concat(program, " from ", caller));
+            LoadListDirectory();
+            Directory.returnProgram = caller;
+            WriteDirectoryHeader();
+            CloseListDirectory();
+            const RunResult run = Run(program, "DO STATEMENT=R");
+            const bool fromLabelRun = caller == std::string_view("From_Labrp");
+            EXPECT_EQ(run.status, fromLabelRun ? 1 : 0) << run.errors;
+            EXPECT_EQ(run.errors.find("QZ-LABRP.EXE is not one of the installed programs") !=
+                          std::string::npos,
+                      fromLabelRun)
+                << run.errors;
+        }
+    }
+}
+
+// A printer whose bold is an ANSI mode, and whose condensed print needs its own end.
+TEST_F(Statements, PrintWithTheCodesThatSuitTheForm) {
+    constexpr int Plain = 9;
+    std::string table = home.Read("qz-print.tbl");
+    PrinterDefinition printer;
+    std::memcpy(&printer, &table[Plain * sizeof printer], sizeof printer);
+    printer.onCodes['B' - 'A'] = "\x1B[10;1m";
+    printer.offCodes['B' - 'A'] = "\x1B[0m";
+    printer.onCodes['C' - 'A'] = "\x1B\x0F";
+    printer.onCodes['Q' - 'A'] = "<q>";
+    printer.offCodes['Q' - 'A'] = "</q>";
+    std::memcpy(&table[Plain * sizeof printer], &printer, sizeof printer);
+    home.Write("qz-print.tbl", table);
+    home.Set("printers", "slot1", Concat(Plain, " LPT1"));
+    std::string form = "{Bbold{B {Qsmall{Q @\r\n*~\r\n";
+    for (int line = 1; line <= 70; ++line)
+        form += Concat(line, "\r\n");
+    home.Write("PS3541.R", form);
+
+    const RunResult run = Run("qz-ps3541", "DO STATEMENT=R\nDO PRINT OUTPUT=1");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string printed = home.Read("ports/LPT1");
+    EXPECT_THAT(printed, HasSubstr("bold \x12small\x12 "));
+    EXPECT_THAT(printed, Not(HasSubstr("\x1B[")));
+
+    // After a page break the page takes two lines more.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = printed.find('\n', start)) != printed.npos;
+         start = end + 1)
+        lines.push_back(printed.substr(start, end - start));
+    const auto where = [&](std::string_view text) {
+        return std::ranges::find(lines, Concat(text, '\r')) - lines.begin();
+    };
+    EXPECT_EQ(where("65") - where("1"), 64);
+    EXPECT_GT(where("66") - where("65"), 1);
 }
 
 TEST(TypedStatement, APeriodicalIsCountedSavedAndLoadedAgain) {

@@ -148,6 +148,29 @@ TEST_F(Rebuild, RenumbersUnchangedIndexesAndBuildsTheRest) {
     EXPECT_TRUE(IsSameFile("TEST.ID2", "TEST.ID1"));
 }
 
+// A kept index file that cannot be given its new number is built again instead.
+TEST_F(Rebuild, BuildsAnIndexWhoseFileCannotBeRenamed) {
+    MakeList(People());
+    for (const int blocked : {1, 2}) {
+        SCOPED_TRACE(Concat("TEST.$I", blocked, " is a folder"));
+        const std::filesystem::path folder = home.Path(Concat("TEST.$I", blocked));
+        std::filesystem::create_directories(folder / "in-the-way");
+        for (const char* name : {"TEST.ID1", "TEST.ID2"}) {
+            std::filesystem::remove(home.Root() / name);
+            Remember(name);
+        }
+        // Each run swaps the first two indexes.
+        ExpectSuccess(blocked == 1 ? "[REBUILD]\nSET FIRST1=CITY-15 SECOND1=2-20\nDO REDEFINE\n"
+                                   : "[REBUILD]\nSET FIRST1=2-20 SECOND1=CITY-15\nDO REDEFINE\n");
+        EXPECT_EQ(IndexesOfList(), blocked == 1 ? "4-15 | 2-20 | 6-5" : "2-20 | 4-15 | 6-5");
+        EXPECT_FALSE(ReadListEntry(1).inUse);
+        const int kept = 3 - blocked;
+        EXPECT_TRUE(IsSameFile(Concat("TEST.ID", kept), Concat("TEST.ID", blocked)));
+        EXPECT_FALSE(IsSameFile(Concat("TEST.ID", blocked), Concat("TEST.ID", kept)));
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST_F(Rebuild, KeepsNoIndexFileThatCannotBeTrusted) {
     MakeList(People());
     DamageIndexFiles();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "console/text.h"
+#include "listmaker/list_check.h"
 #include "listmaker/list_maker.h"
 #include "support/maintenance_test.h"
 
@@ -110,6 +112,76 @@ TEST_F(SelectionDialog, ATableThatCannotBeReadSelectsNothing) {
     terminal->Send("n", "NONE.TXT");
     terminal->Send("{Enter}");
     ExpectSelected({"Ames", "Bell", "Cole", "Dunn", "Earl"});
+}
+
+}  // namespace
+}  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+class RandomSample : public MaintenanceTest {};
+
+TEST_F(RandomSample, TakesAboutOneRecordInN) {
+    constexpr int Records = 600;
+    listmaker::ListPlan plan{.fields = {{"Name", FieldType::Text, 12}}, .indexes = {{{"Name"}}}};
+    for (int n = 1; n <= Records; ++n)
+        plan.records.push_back({Concat("Name ", n)});
+    Terminal& screen = Start(plan);
+    screen.Send("{Alt-S}c{F4}c3{Enter}", "F2Use");
+    screen.Send("{F2}", "Save this selection");
+    screen.Send("n", MainMenu);
+    screen.Send("{Alt-D}bd", "Press Any Key");
+    screen.Send(" ");
+    Leave();
+    EXPECT_EQ(listmaker::FindListFault(), "");
+    // Nine standard deviations either way.
+    const auto hidden = static_cast<int>(listmaker::ReadRows(listmaker::Records::Hidden).size());
+    EXPECT_GT(hidden, Records / 3 - 105);
+    EXPECT_LT(hidden, Records / 3 + 105);
+}
+
+}  // namespace
+}  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+TEST_F(SelectionDialog, HoldsNoMoreSetsThanTheDirectoryHas) {
+    terminal->Send("{Alt-S}");
+    Store("{Down}=vt{Enter}", "Vermont");
+    terminal->Send("{F10}", "Abandon");
+    terminal->Send("y", "F8Options");
+    std::string sets;
+    for (int copy = 0; copy < 150; ++copy)
+        sets += home.Read("QXLS.SEL");
+    home.Write("QXLS.SEL", sets);
+    terminal->Send("{Alt-S}{F3}", "A list can have only 150 selection sets");
+    terminal->Send("{Enter}{F2}");
+    ExpectSelected({"Ames", "Dunn"});
+}
+
+}  // namespace
+}  // namespace lettrova::test
+
+namespace lettrova::test {
+namespace {
+
+class LittleMemory : public MaintenanceTest {};
+
+// The least heap that maintenance starts with has room for 2,695 words of a table.
+TEST_F(LittleMemory, ASelectionLoadsNoTableThatWouldNotFit) {
+    listmaker::MakeList({.fields = {{"Name", FieldType::Text, 12}}, .records = {{"Ames"}}});
+    std::string words;
+    for (int word = 0; word < 3000; ++word)
+        words += Concat("W", word, word % 10 == 9 ? "\r\n" : " ");
+    home.Write("A.TXT", words);
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_HEAP", "53900"}}});
+    terminal->Send("{Alt-S}c{Enter}oa.txt{Enter}{F2}", "Save this selection");
+    terminal->Send("n", "Table Set has used all memory");
+    EXPECT_TRUE(terminal->Shows("There is not enough memory"));
+    terminal->Send("{Enter}");
+    Leave();
 }
 
 }  // namespace
