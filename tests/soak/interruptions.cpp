@@ -37,7 +37,13 @@ Outcome RunAtTheKeyboard(Round& round, const Job& job, const Launch& launch) {
     };
     sitting.Type(job.leadIn + job.keys + "{F10}", allIsWell);
     round.story += '\n' + shown;
-    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}"); ++tries) {
+    // A write that fails as the program closes the list shows only after the last key.
+    const auto noteFullDisk = [&] {
+        if (const std::string later = sitting.Screen().Picture(); NamesAFullDisk(later))
+            shown += later;
+        return true;
+    };
+    for (int tries = 0; tries < 5 && sitting.Type("{Enter}{F10}", noteFullDisk); ++tries) {
     }
     Outcome outcome = sitting.Finish();
     outcome.errors += shown;
