@@ -11,12 +11,12 @@
 //   has asked for MapForPass. A write is a copy into the file's pages, with no system call.
 //
 // Every write, whichever way it goes, asks the fault hook first, and has reached the operating
-// system when it returns: a program that is killed or halts loses nothing it wrote. A kill cannot
-// part a plain write; a mapped one takes its page faults before it copies, which leaves only the
-// instant of the copy itself. What is sure to outlive a crash of the machine is what was written
-// before the last FlushRecordFile or CloseRecordFile. The header is written at every free, flush
-// and close and before a freed slot is taken again; on opening, the file's size counts the slots
-// appended since.
+// system when it returns: a program that is killed or halts loses nothing it wrote, and only a
+// record that was being written at the very moment of a kill can be left part old and part new (a
+// mapped write takes its page faults before it copies, to keep that moment short). What is sure to
+// outlive a crash of the machine is what was written before the last FlushRecordFile or
+// CloseRecordFile. The header is written at every free, flush and close and before a freed slot is
+// taken again; on opening, the file's size counts the slots appended since.
 #pragma once
 
 #include <cstdint>
