@@ -53,7 +53,8 @@ void FindInTable(const Bench& bench) {
 
 void UpperCaseInList(SampleField place) {
     listmaker::OpenList();
-    for (ListPass pass("Changing"); const RecordNumber number : pass) {
+    for (ListPass pass({.title = "Changing", .writes = PassWrites::Most});
+         const RecordNumber number : pass) {
         for (char& c : RecordBuffer.Slice(Field(place).offset, Field(place).width))
             c = UpperCaseAscii(c);
         WriteChangedRecord(number);

@@ -21,20 +21,11 @@ constexpr RecordNumber FirstEndLink = Int24::None - 1;
 constexpr std::size_t LargestBlock = 32'000;
 constexpr std::size_t HeapReserve = 8092;
 
-constexpr int RewritesBeforeMapping = 10'000;
-
 constexpr std::uint64_t SmallestGrowth = 64 << 10;
 constexpr std::uint64_t LargestGrowth = 16 << 20;
 
 bool IsAllZero(ConstBytes bytes) {
     return AsText(bytes).find_first_not_of('\0') == std::string_view::npos;
-}
-
-// Takes the page faults first: a kill that came during one would leave half a record.
-void StoreWhole(ConstBytes record, Bytes mapped) {
-    for (volatile char* end : {&mapped.front(), &mapped.back()})
-        *end = *end;
-    std::copy(record.begin(), record.end(), mapped.begin());
 }
 
 RecordNumber RecordsInBlock(std::size_t recordSize) {
@@ -234,6 +225,11 @@ void RecordStore::ReadAhead(RecordNumber number, Bytes record) {
     ReadStoreRecord(number, record);
 }
 
+void RecordStore::MapForPass() {
+    if (IsOpen() && !format_.indexPages)
+        std::ignore = mapping_.Map(file_, OffsetOf(slotCount_));
+}
+
 void RecordStore::DropReadAhead() {
     block_ = {};
     if (!format_.indexPages)
@@ -243,22 +239,22 @@ void RecordStore::DropReadAhead() {
 void RecordStore::WriteStoreRecord(RecordNumber number, ConstBytes record) {
     CheckNumber(number);
     modified_ |= number != 0;
-    if (modified_)
-        Check(Put(number, record), number);
+    if (!modified_)
+        return;
+    const DosError error = Put(number, record);
+    // Once a failure has been reported, the program is on its way out, and its exit procedures
+    // write back what they hold. One more failure must not keep them from closing the other files.
+    if (!StoreHasFailed)
+        Check(error, number);
 }
 
 DosError RecordStore::Put(RecordNumber number, ConstBytes record) {
     record = record.first(recordSize_);
-    const Bytes held = InBlock(number);
-    // A pass that rewrites much of a long list would spend most of its time in system calls. If
-    // the file cannot be mapped, it just has to.
-    if (!held.empty() && ++block_.rewrites == RewritesBeforeMapping)
-        std::ignore = mapping_.Map(file_, OffsetOf(slotCount_));
-
-    if (const Bytes mapped = InMapping(number); !mapped.empty())
-        StoreWhole(record, mapped);
-    else if (const DosError error = file_.WriteAt(OffsetOf(number), record); Failed(error))
+    const DosError error = InMapping(number).empty() ? file_.WriteAt(OffsetOf(number), record)
+                                                     : mapping_.Store(OffsetOf(number), record);
+    if (Failed(error))
         return error;
+    const Bytes held = InBlock(number);
     std::copy_n(record.begin(), held.size(), held.begin());
     return DosError::None;
 }

@@ -2,6 +2,21 @@
 //
 // Opening and creating can fail quietly. Every other failure ends the program through the
 // data-access error report.
+//
+// A record goes to and from the file by one of three ways, which the caller chooses by name:
+// - plain: ReadStoreRecord and WriteStoreRecord make one system call for each record;
+// - read-ahead: ReadAhead reads a block of records at a time. A write goes to the file as a plain
+//   one does and into the block as well, so the block never holds an old record;
+// - mapped: an index file always, and a list's data file while a pass that rewrites most of it
+//   has asked for MapForPass. A write is a copy into the file's pages, with no system call.
+//
+// Every write, whichever way it goes, asks the fault hook first, and has reached the operating
+// system when it returns: a program that is killed or halts loses nothing it wrote, and only a
+// record that was being written at the very moment of a kill can be left part old and part new (a
+// mapped write takes its page faults before it copies, to keep that moment short). What is sure to
+// outlive a crash of the machine is what was written before the last FlushRecordFile or
+// CloseRecordFile. The header is written at every free, flush and close and before a freed slot is
+// taken again; on opening, the file's size counts the slots appended since.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +76,12 @@ public:
     // Reads by way of a large block that starts at `number`, unless the last block holds it. Until
     // the block is dropped, every read and write of its records goes through it.
     void ReadAhead(RecordNumber number, Bytes record);
+
+    // Maps a data file for a pass that rewrites most of its records, until DropReadAhead. Where
+    // the file cannot be mapped, its writes stay plain.
+    void MapForPass();
+
+    // Ends both.
     void DropReadAhead();
 
     // Takes the most recently freed slot, or appends. A slot in use is never taken, whatever the
@@ -95,7 +116,6 @@ private:
         std::vector<char> bytes;
         RecordNumber first = 0;
         RecordNumber count = 0;
-        int rewrites = 0;  // of records in this block and in those before it
     };
 
     DosError Attach(std::string_view name, const StoreFormat& format, OpenMode mode);

@@ -28,7 +28,7 @@ void ChangeSelectedRecords(std::string_view title, const std::function<void()>& 
 
     const RecordNumber shown = CurrentRecNo;
     RestartSelection();
-    ListPass pass(title);
+    ListPass pass({.title = title, .writes = PassWrites::Most});
     for (RecordNumber number : pass) {
         if (!RecordPassesSelection()) {
             pass.Bypass();

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -192,6 +193,19 @@ DosError FileMapping::Map(File& file, std::uint64_t size) {
     if (address == MAP_FAILED)
         return host::LastError(DosError::ReadFault);
     view_ = {static_cast<char*>(address), size};
+    path_ = file.Path();
+    return DosError::None;
+}
+
+DosError FileMapping::Store(std::uint64_t offset, ConstBytes bytes) {
+    if (const DosError error = host::AskFaultHook(FileCall::Write, path_); Failed(error))
+        return error;
+    if (bytes.empty())
+        return DosError::None;
+    const Bytes place = view_.subspan(offset, bytes.size());
+    for (volatile char* end : {&place.front(), &place.back()})
+        *end = *end;
+    std::copy(bytes.begin(), bytes.end(), place.begin());
     return DosError::None;
 }
 

@@ -111,10 +111,17 @@ public:
     DosError Map(File& file, std::uint64_t size);
     void Unmap();
 
+    // For reading; what is written goes through Store.
     Bytes View() const { return view_; }
+
+    // Writes into the view, which holds the place: a write of the file as far as the fault hook
+    // is concerned. The pages are touched before the copy, so that a kill is all but sure to land
+    // before or after it.
+    DosError Store(std::uint64_t offset, ConstBytes bytes);
 
 private:
     Bytes view_;
+    std::string path_;  // of the mapped file
 };
 
 DosError ReadWholeFile(std::string_view path, std::string& contents);

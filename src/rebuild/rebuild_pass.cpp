@@ -70,14 +70,13 @@ void ShowCancelledPrompt() {
 
 // A cancel empties `indexes`, but the free chain is always finished.
 void ReadEveryRecord(std::deque<NewIndex>& indexes) {
-    const RecordNumber total = ListFile.LastRecord();
     RecordNumber hidden = 0;
-    RecordNumber freed = 0;
     bool cancelSeen = false;
 
     ListFile.ForgetFreeChain();
-    RecordCache cache;
-    for (RecordNumber number = 1; cache.ReadCachedRecord(number, RecordBuffer); ++number) {
+    // The freed slots show as bypassed.
+    ListPass pass({.title = JobTitle, .window = PassWindow::AlreadyOpen, .keys = PassKeys::RunOn});
+    for (const RecordNumber number : pass) {
         switch (StateOf(RecordBuffer)) {
             case RecordState::Active:
                 for (NewIndex& index : indexes)
@@ -85,14 +84,14 @@ void ReadEveryRecord(std::deque<NewIndex>& indexes) {
                 break;
             case RecordState::Hidden:
                 ++hidden;
-                freed += CurrentList.dbase ? 1 : 0;  // its one mark means both
+                if (CurrentList.dbase)
+                    pass.Bypass();  // its one mark means both
                 break;
             case RecordState::Free:
                 ListFile.FreeStoreRecord(number);
-                ++freed;
+                pass.Bypass();
                 break;
         }
-        UpdateProgress(number, freed, total);
         if (CancelRequested && !std::exchange(cancelSeen, true)) {
             indexes.clear();
             ShowCancelledPrompt();

@@ -137,17 +137,23 @@ private:
         ShowPhase(Black, "Reading Records");
         spinner_ = SpinnerBesideCounts();
 
-        RecordCache cache;
-        for (RecordNumber number = range_.start; number <= range_.end; ++number) {
-            cache.ReadCachedRecord(number, RecordBuffer);
-            CurrentRecNo = number;
-            if (IsWanted() && !PutCurrentRecord())
-                return;
+        bool failed = false;
+        ListPass pass({.title = ProgressTitle, .window = PassWindow::AlreadyOpen},
+                      {.first = range_.start, .last = range_.end});
+        for ([[maybe_unused]] const RecordNumber number : pass) {
+            if (!IsWanted()) {
+                pass.Bypass();
+            } else if (!PutCurrentRecord()) {
+                failed = true;
+                pass.Stop();
+                continue;
+            }
             LookAtKeys();
-            UpdateProgress(number, number - recordsPut_, range_.end);
-            if (CancelRequested)
-                return sort_.AbortSort();
         }
+        if (failed)
+            return;
+        if (CancelRequested)
+            return sort_.AbortSort();
         spinner_ = ShowMergePhase();
     }
 

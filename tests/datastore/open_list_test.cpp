@@ -129,24 +129,129 @@ TEST_F(OpenListTest, APassSeesEverySlotAndItsOwnChangesAndStopsOnCancel) {
     EXPECT_EQ(ReadRows().back().front(), "Many");
 }
 
-TEST_F(OpenListTest, ALongPassSavesEachChangeAtOnceWithoutACallForEach) {
+// A pass that asks for the mapping writes by copying into memory, and the fault hook still sees
+// every write: the one that fails here comes long after the pass began.
+TEST_F(OpenListTest, AMappedPassSavesEachChangeAtOnceAndEveryWriteCanFail) {
+    constexpr int Records = 12'000;
     for (const ListKind kind : {ListKind::Native, ListKind::Dbase}) {
-        MakeList(
-            {.kind = kind, .fields = {{"Name"}}, .records = std::vector<Row>(12'000, {"Old"})});
-        OpenList();
-        int writes = 0;
-        const ScopedValue counting(FileFaultHook, [&writes](FileCall call, std::string_view) {
-            writes += call == FileCall::Write;
-            return DosError::None;
-        });
-        RecordCache cache;
-        for (RecordNumber n = 1; n <= 12'000 && cache.ReadCachedRecord(n, RecordBuffer); ++n)
-            Rename(n, "New");
-        Rename(AddRow({"Past the mapping"}), "New");
-        EXPECT_LT(writes, 11'000);
-        EXPECT_TRUE(ReadRows() == std::vector<Row>(12'001, {"New"}));
-        CloseListFiles();
+        for (const int failingWrite : {0, 11'000}) {
+            SCOPED_TRACE(Concat(static_cast<int>(kind), " failing at ", failingWrite));
+            MakeList({.fileName = Concat("MAP", failingWrite),
+                      .kind = kind,
+                      .fields = {{"Name"}},
+                      .records = std::vector<Row>(Records, {"Old"})});
+            std::string failedFile;
+            int writes = 0;
+            const Outcome outcome = RunAsProgram([&] {
+                OpenList();
+                FileFaultHook = [&](FileCall call, std::string_view path) {
+                    if (call != FileCall::Write || ++writes != failingWrite)
+                        return DosError::None;
+                    failedFile = path;
+                    return DosError::WriteFault;
+                };
+                ListPass pass({.title = "Test",
+                               .window = PassWindow::None,
+                               .keys = PassKeys::None,
+                               .writes = PassWrites::Most});
+                for (const RecordNumber number : pass)
+                    Rename(number, "New");
+                Rename(AddRow({"Past the mapping"}), "New");
+                FileFaultHook = nullptr;
+            });
+            FileFaultHook = nullptr;
+
+            std::vector<Row> rows = ReadRows();
+            if (failingWrite == 0) {
+                EXPECT_EQ(outcome.errors, "");
+                EXPECT_TRUE(rows == std::vector<Row>(Records + 1, {"New"}));
+                continue;
+            }
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_THAT(outcome.errors, HasSubstr("Error #   29 Accessing File " + failedFile));
+            EXPECT_THAT(failedFile, HasSubstr("MAP11000."));
+            ASSERT_EQ(rows.size(), Records);
+            const auto firstOld = std::ranges::find(rows, Row{"Old"});
+            EXPECT_EQ(firstOld - rows.begin(), failingWrite - 1);
+            EXPECT_TRUE(std::all_of(firstOld, rows.end(),
+                                    [](const Row& row) { return row == Row{"Old"}; }));
+        }
     }
+}
+
+TEST_F(OpenListTest, AFilePassKeepsToItsRangeAndCanGoBackOrStop) {
+    MakeList(People());
+    OpenList();
+    struct Case {
+        FileRange range;
+        RecordNumber stopAt;
+        std::vector<RecordNumber> visited;
+        PassCounts last;  // as shown after the last record
+    };
+    for (const Case& test : {
+             Case{{.first = 2, .last = 4}, 0, {2, 3, 4}, {.done = 4, .bypassed = 2, .total = 4}},
+             Case{{.first = 4, .backward = true},
+                  0,
+                  {4, 3, 2, 1},
+                  {.done = 4, .bypassed = 2, .total = 4}},
+             Case{{.first = 5, .backward = true},
+                  3,
+                  {5, 4, 3},
+                  {.done = 2, .bypassed = 1, .total = 5}},
+             Case{{.first = 0}, 0, {}, {.total = 5}},
+         }) {
+        SCOPED_TRACE(test.range.first);
+        PassCounts shown;
+        std::vector<RecordNumber> visited;
+        ListPass pass({.title = "Test",
+                       .window = PassWindow::None,
+                       .showCounts = [&shown](const PassCounts& counts) { shown = counts; },
+                       .keys = PassKeys::None},
+                      test.range);
+        for (const RecordNumber number : pass) {
+            visited.push_back(number);
+            EXPECT_EQ(CurrentRecNo, number);
+            EXPECT_EQ(GetRecordFieldText(ListLayout.GetField(1)), People().records[number - 1][0]);
+            if (number % 2 == 1)
+                pass.Bypass();
+            if (number == test.stopAt)
+                pass.Stop();
+        }
+        EXPECT_EQ(visited, test.visited);
+        EXPECT_EQ(shown.done, test.last.done);
+        EXPECT_EQ(shown.total, test.last.total);
+        EXPECT_EQ(shown.bypassed, test.last.bypassed);
+    }
+    CloseListFiles();
+}
+
+// The counter update numbers records in the order of an index that may hold the counter itself.
+TEST_F(OpenListTest, AnIndexPassTakesItsOrderFirstSoMovingKeysVisitsNoRecordTwice) {
+    MakeList(People());
+    OpenList();
+    std::vector<RecordNumber> visited;
+    IndexPass pass(ListIndexAt(1).tree, {.title = "Test", .window = PassWindow::None}, 5);
+    for (const RecordNumber number : pass) {
+        visited.push_back(number);
+        EXPECT_EQ(CurrentRecNo, number);
+        Rename(number, Concat("Z", GetRecordFieldText(ListLayout.GetField(1))));
+        CancelRequested = number == 4;
+    }
+    EXPECT_EQ(visited, (std::vector<RecordNumber>{1, 5, 2, 3, 4}));
+    EXPECT_EQ(pass.Counts().done, 5);
+    CloseListFiles();
+    EXPECT_EQ(FindListFault(), "");
+
+    OpenList();
+    visited.clear();
+    for (IndexPass again(ListIndexAt(1).tree, {.title = "Test", .window = PassWindow::None}, 5);
+         const RecordNumber number : again) {
+        visited.push_back(number);
+        CancelRequested = visited.size() == 2;
+    }
+    EXPECT_EQ(visited, (std::vector<RecordNumber>{1, 5}));
+    CancelRequested = false;
+    CloseListFiles();
 }
 
 TEST_F(OpenListTest, AKilledProgramLosesNoRecordAndLeavesAWarningUntilARebuild) {

@@ -78,7 +78,8 @@ RecordTemplate EnterDuplicateCodes(const IndexParts& scanned) {
     }
 }
 
-// Without codes it hides.
+// Without codes it hides. The scan walks the index itself rather than an IndexPass: it reads keys,
+// reads a record only where a key repeats, and steps over what it has just hidden.
 class DuplicateScan {
 public:
     DuplicateScan(KeyIndex& index, RecordTemplate codes)

@@ -159,13 +159,11 @@ void CheckZipCodes() {
     ShowRecord();
     ShowPrompt("Checking Zip Codes - Press F10 To Cancel");
 
-    RecordCache cache;
-    for (CurrentRecNo = 1; !CancelRequested && cache.ReadCachedRecord(CurrentRecNo, RecordBuffer);
-         ++CurrentRecNo) {
-        ShowRecordNumber(CurrentRecNo);
+    ListPass pass({.title = ZipCheckTitle, .window = PassWindow::None});
+    for (const RecordNumber number : pass) {
+        ShowRecordNumber(number);
         if (RecordPassesSelection())
             CheckZipCodesOfRecord();
-        CheckOperatorKeys(ZipCheckTitle);
     }
     if (!CancelRequested) {
         ErrorBeep();

@@ -1,10 +1,10 @@
 // Renumbering the counter field and working out the match codes afresh.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/numbers.h"
 #include "datastore/list_directory.h"
+#include "datastore/list_pass.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "dialogue/progress.h"
@@ -28,30 +28,15 @@ void NumberCurrentRecord() {
     WriteChangedRecord(CurrentRecNo);
 }
 
-// Taken in advance, since the counter may be part of the index and move its keys.
-std::vector<RecordNumber> RecordsInOrderOf(KeyIndex& index) {
-    std::vector<RecordNumber> records;
-    index.ResetIndexPosition();
-    while (const std::optional<IndexItem> item = index.NextIndexKey())
-        records.push_back(item->record);
-    return records;
-}
-
 void NumberInIndexOrder(int slot) {
     const ToolRun run;
-    const RecordNumber total = ListFile.LastRecord();
-    const ScopedProgress progress(CounterTitle, total);
-    RecordNumber done = 0;
-    RecordNumber bypassed = 0;
-    for (const RecordNumber number : RecordsInOrderOf(ListIndexAt(slot).tree)) {
-        ReadListRecord(number);
+    IndexPass pass(ListIndexAt(slot).tree, {.title = CounterTitle, .writes = PassWrites::Most},
+                   ListFile.LastRecord());
+    for ([[maybe_unused]] const RecordNumber number : pass) {
         if (RecordPassesSelection())
             NumberCurrentRecord();
         else
-            ++bypassed;
-        UpdateProgress(++done, bypassed, total);
-        if (CancelRequested)
-            break;
+            pass.Bypass();
     }
     PromptForAnyKey();
 }

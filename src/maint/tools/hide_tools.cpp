@@ -104,7 +104,9 @@ bool HideByNumber(RecordNumber number) {
     return HideInRun(true);
 }
 
-// True when every number of the file has been dealt with.
+// True when every number of the file has been dealt with. This is no pass over the list: the
+// numbers come in the order, and as often, as the operator typed them, and not every one is a
+// record, so the progress display counts the words of the file.
 bool HideListedRecords(std::string_view name) {
     const ToolRun run;
     const std::int32_t total = CountWordsInFile(name);

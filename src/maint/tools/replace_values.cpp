@@ -46,9 +46,7 @@ bool OperatorAgrees() {
 }
 
 void ReplaceValuesRun(const RecordTemplate& values) {
-    RecordNumber selected = 0;
-    RecordNumber bypassed = 0;
-    ShowCounts(selected, bypassed);
+    ShowCounts(0, 0);
     const std::optional<bool> verify = AskWhetherToVerify();
     if (!verify)
         return;
@@ -57,17 +55,23 @@ void ReplaceValuesRun(const RecordTemplate& values) {
     else
         SwitchKeyBar(Menu::Scan);
 
-    RecordCache cache;
-    for (CurrentRecNo = 1; !CancelRequested && cache.ReadCachedRecord(CurrentRecNo, RecordBuffer);
-         ++CurrentRecNo) {
-        const bool passes = RecordPassesSelection();
-        selected += passes ? 1 : 0;
-        if (passes && (!*verify || OperatorAgrees()))
+    RecordNumber selected = 0;
+    ListPass pass(
+        {.title = JobTitle,
+         .window = PassWindow::None,
+         .showCounts =
+             [&selected](const PassCounts& counts) { ShowCounts(selected, counts.bypassed); },
+         .writes = PassWrites::Most});
+    for ([[maybe_unused]] const RecordNumber number : pass) {
+        if (!RecordPassesSelection()) {
+            pass.Bypass();
+            continue;
+        }
+        ++selected;
+        if (!*verify || OperatorAgrees())
             StampCurrentRecord(values);
         else
-            ++bypassed;
-        ShowCounts(selected, bypassed);
-        CheckOperatorKeys(JobTitle);
+            pass.Bypass();
     }
     ShowPrompt("Press any key to continue");
     WaitForAnyKey();

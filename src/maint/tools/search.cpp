@@ -28,6 +28,7 @@ namespace {
 
 constexpr int TextWidth = 40;
 constexpr int OptionsKept = 4;
+constexpr std::string_view JobTitle = "Search & Replace";
 
 struct SearchRequest {
     SearchPattern pattern;
@@ -76,15 +77,15 @@ public:
     std::optional<RecordNumber> Run() {
         const ToolRun run;
         const ScopedValue skipCityCheck(CurrentList.skipCityCheck, true);
-        for (RecordNumber number = FirstRecord(); !Ended() && Read(number);
-             number += request_.backward ? -1 : 1) {
+        ListPass pass({.title = JobTitle, .window = PassWindow::None}, Range());
+        for (const RecordNumber number : pass) {
             WriteVideoText(
                 {1, PromptRow}, {LightCyan, Blue},
                 "Searching Rec #" + FormatLongCommas(number, number < 1'000'000 ? 8 : 10));
             if (RecordPassesSelection())
                 SearchRecordFields();
-            if (!Ended())
-                CheckOperatorKeys("Search & Replace");
+            if (stoppedAt_)
+                pass.Stop();
         }
         if (!Ended())
             ShowMessage(Message::SearchFinished);
@@ -94,20 +95,11 @@ public:
 private:
     bool Ended() const { return CancelRequested || stoppedAt_; }
 
-    RecordNumber FirstRecord() const {
+    FileRange Range() const {
         if (!request_.wholeList)
-            return CurrentRecNo;
-        return request_.backward ? ListFile.LastRecord() : 1;
-    }
-
-    // The cache reads ahead, which is of no use to a search that goes back.
-    bool Read(RecordNumber number) {
-        CurrentRecNo = number;
-        if (!request_.backward)
-            return cache_.ReadCachedRecord(number, RecordBuffer);
-        if (number >= 1)
-            ReadListRecord(number);
-        return number >= 1;
+            return {.first = CurrentRecNo, .backward = request_.backward};
+        return {.first = request_.backward ? ListFile.LastRecord() : 1,
+                .backward = request_.backward};
     }
 
     void SearchRecordFields() {
@@ -155,7 +147,6 @@ private:
     }
 
     const SearchRequest& request_;
-    RecordCache cache_;
     std::optional<RecordNumber> stoppedAt_;
 };
 

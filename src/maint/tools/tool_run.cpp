@@ -40,7 +40,7 @@ bool AskForSelection() {
 
 void RunOverList(std::string_view title, const std::function<Visit()>& work) {
     const ToolRun run;
-    ListPass pass(title);
+    ListPass pass({.title = title, .writes = PassWrites::Most});
     for ([[maybe_unused]] const RecordNumber number : pass) {
         if (work() == Visit::Bypassed)
             pass.Bypass();

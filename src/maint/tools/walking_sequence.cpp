@@ -28,22 +28,20 @@ constexpr int SequenceWidth = 7;
 constexpr int LongestRoute = 10;
 constexpr int ShortestCompleteRoute = 6;
 
-// The progress window with counts of its own. The run cannot be cancelled, since a route that is
-// half renumbered has lost its order.
-class ResequenceProgress {
+// What the progress window shows while the walking sequences are renumbered, in place of its own
+// counts.
+class ResequenceCounts {
 public:
-    ResequenceProgress() {
-        ClearTextWindow();
-        ResetProgressClock();
-        ShowProcessingPrompt();
-        Show(3, "List Contains", ListFile.UsedRecordCount());
-        Update(0);
-    }
-
-    void Update(RecordNumber record) {
+    void Show(const PassCounts& counts) {
         constexpr int RecordsBetweenDrawings = 256;
-        record_ = record;
-        if (done_++ % RecordsBetweenDrawings == 0) {
+        if (counts.done == 0)
+            Begin();
+        const RecordNumber worked = counts.done - counts.bypassed;
+        if (counts.done != 0 && worked == worked_)
+            return;  // a record that was passed over
+        worked_ = worked;
+        record_ = CurrentRecNo;
+        if (worked % RecordsBetweenDrawings == 0) {
             Draw();
             IsKeyWaiting();  // lets the screen be sent
         }
@@ -53,13 +51,20 @@ public:
         Show(5, "Processing Name Number", record_);
         Show(7, "Number Names Updated", updated);
         Show(9, "Names With Incomplete Route/Sequence", incomplete);
-        DrawProgressBar(done_ - 1, ListFile.UsedRecordCount() - CurrentList.hiddenCount);
+        DrawProgressBar(worked_, ListFile.UsedRecordCount() - CurrentList.hiddenCount);
     }
 
     RecordNumber updated = 0;
     RecordNumber incomplete = 0;
 
 private:
+    static void Begin() {
+        ClearTextWindow();
+        ResetProgressClock();
+        ShowProcessingPrompt();
+        Show(3, "List Contains", ListFile.UsedRecordCount());
+    }
+
     static void Show(int row, std::string_view label, RecordNumber count) {
         constexpr int CountWidth = 10;
         const int labelWidth = TextWindow.area.width - 18;
@@ -67,95 +72,88 @@ private:
                        PadRight(label, labelWidth) + FormatLongCommas(count, CountWidth));
     }
 
-    ScopedProgress window_{"ReSequence Walking Order Progress Display", ListFile.UsedRecordCount()};
     RecordNumber record_ = 0;
-    RecordNumber done_ = 0;
+    RecordNumber worked_ = 0;
 };
 
+// The run cannot be cancelled, since a route that is half renumbered has lost its order.
 class Renumbering {
 public:
     Renumbering(int slot, const FieldDescriptor& field)
-        : slot_(slot),
-          index_(ListIndexAt(slot)),
+        : index_(ListIndexAt(slot)),
           field_(field),
           routeWidth_(index_.keys.parts.back().position - 1) {}
 
-    // A route's keys are all read before any of them moves.
     void ByWalkingOrder() {
-        index_.tree.ResetIndexPosition();
-        std::optional<IndexItem> next = index_.tree.NextIndexKey();
-        while (next) {
-            const std::string route = RouteOf(next->key);
-            std::vector<IndexItem> stops;
-            for (; next && RouteOf(next->key) == route; next = index_.tree.NextIndexKey())
-                stops.push_back(*next);
-
-            BeginRoute(route);
-            for (const IndexItem& stop : stops)
-                Number(stop.record,
-                       ParseAmount(SliceText(stop.key, routeWidth_ + 1, SequenceWidth)));
-            if (next && !LocateRecordInIndex(slot_, next->key, next->record))
-                break;
+        IndexPass pass(index_.tree, Options(), ListFile.UsedRecordCount());
+        for ([[maybe_unused]] const RecordNumber number : pass) {
+            const IndexKey key = index_.keys.BuildIndexKey(RecordBuffer);
+            Number(RouteOf(key), ParseAmount(SliceText(key, routeWidth_ + 1, SequenceWidth)));
         }
+        Finish();
     }
 
     void ByRecordNumber() {
-        RecordCache cache;
-        for (RecordNumber number = 1; cache.ReadCachedRecord(number, RecordBuffer); ++number) {
+        ListPass pass(Options());
+        for ([[maybe_unused]] const RecordNumber number : pass) {
             if (StateOf(RecordBuffer) != RecordState::Active)
-                continue;
-            if (const std::string route = RouteOf(index_.keys.BuildIndexKey(RecordBuffer));
-                route != route_)
-                BeginRoute(route);
-            Number(number, std::nullopt);
+                pass.Bypass();
+            else
+                Number(RouteOf(index_.keys.BuildIndexKey(RecordBuffer)), std::nullopt);
         }
+        Finish();
+    }
+
+private:
+    PassOptions Options() {
+        return {.title = "ReSequence Walking Order Progress Display",
+                .showCounts = [this](const PassCounts& counts) { counts_.Show(counts); },
+                .keys = PassKeys::None,
+                .writes = PassWrites::Most};
     }
 
     void Finish() const {
-        progress_.Draw();
+        counts_.Draw();
         ErrorBeep();
         PromptForAnyKey();
     }
 
-private:
     std::string RouteOf(std::string_view key) const {
         std::string route(key.substr(0, routeWidth_));
         std::erase_if(route, IsBlankLike);
         return SliceText(route, 1, LongestRoute);
     }
 
-    void BeginRoute(std::string_view route) {
-        if (StopRequested())
-            Halt(ExitStatus::Failure);
-        route_ = route;
-        counter_ = 1;
-    }
-
-    // `sequence` is the one that the record has, when that matters.
-    void Number(RecordNumber record, std::optional<long double> sequence) {
+    // `sequence` is the one that RecordBuffer has, when that matters.
+    void Number(const std::string& route, std::optional<long double> sequence) {
+        if (route != route_ || !started_) {
+            if (StopRequested())
+                Halt(ExitStatus::Failure);
+            route_ = route;
+            counter_ = 1;
+            started_ = true;
+        }
         const std::string text = RealToText(counter_, 1, 2);
         if (Length(route_) < ShortestCompleteRoute || (sequence && *sequence <= 0)) {
-            ++progress_.incomplete;
+            ++counts_.incomplete;
             counter_ = 0;
         } else if (Length(text) > field_.width) {
-            ++progress_.incomplete;
+            ++counts_.incomplete;
         } else if (sequence != counter_) {
-            ReadListRecord(record);
             PutRecordFieldText(field_, text);
-            WriteChangedRecord(record);
-            ++progress_.updated;
+            WriteChangedRecord(CurrentRecNo);
+            ++counts_.updated;
         }
         ++counter_;
-        progress_.Update(record);
     }
 
-    int slot_;
     ListIndex& index_;
     const FieldDescriptor& field_;
     int routeWidth_;  // of the ZIP code and the carrier route in the key
     std::string route_;
+    bool started_ = false;
     int counter_ = 1;
-    ResequenceProgress progress_;
+    ResequenceCounts counts_;
 };
 
 // 0 when the list has none.
@@ -189,7 +187,6 @@ void UpdateWalkingSequence() {
     Session.currentIndex = slot;
     Renumbering renumbering(slot, *field);
     method == RecordOrder ? renumbering.ByRecordNumber() : renumbering.ByWalkingOrder();
-    renumbering.Finish();
 }
 
 }  // namespace lettrova::maint
