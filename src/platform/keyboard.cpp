@@ -61,7 +61,9 @@ void NoteMouse(const host::MouseReport& report) {
     State.mouseHasNews = true;
 }
 
-// Reads one key or report. False when none began in time.
+// Reads one key or report. False when none began in time, or when it was not taken because the
+// screen is hidden: the caller then shows the screen again, which a change of size just measured
+// may have left undrawn.
 bool ReadInput(Milliseconds timeout) {
     std::string bytes;
     if (!ReadByte(bytes, timeout))
@@ -78,7 +80,7 @@ bool ReadInput(Milliseconds timeout) {
         if (input.key == Keystroke{CtrlC, 0})
             host::InterruptProcessGroup();
         State.prefix = {};
-        return true;
+        return false;
     }
 
     State.waiting = input.key;

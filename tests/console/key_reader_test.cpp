@@ -49,6 +49,14 @@ TEST_F(KeyReaderTest, NoKeyIsTakenWhileTheTerminalIsTooSmall) {
     screen.Resize(80, 25);
     screen.Send("z", "keys: 122.");
 
+    // A terminal made smaller while a key is being read, here a lone Esc, shows the notice all the
+    // same. Whether the Esc counts depends on which came first.
+    screen.Send("\x1B");
+    screen.Resize(79, 25);
+    screen.WaitFor("Please enlarge this window");
+    screen.Resize(80, 25);
+    screen.Send("y", " 121.");
+
     screen.Resize(80, 23);
     screen.Send("\x03");
     EXPECT_EQ(screen.WaitForExit(), 1);
