@@ -7,7 +7,10 @@
 // how. Only the blank separates words here.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+
+#include "console/text.h"
 
 namespace lettrova {
 
@@ -33,11 +36,37 @@ struct AddressSplit {
     std::string_view rest;  // from the next word on; the text as it was when no word was taken
 };
 
-// "123 N MAIN ST" gives 123 and "N MAIN ST"; "RR 2 BOX 5" gives no number. Blanks in front of
-// the first word are passed over.
-AddressSplit TakeHouseNumber(std::string_view line, const AddressRule& rule);
+// The first word, and the text from the word after it on. Blanks in front are passed over.
+inline AddressSplit SplitFirstWord(std::string_view text) {
+    // Plain loops: the words are short, and keys are built by the million.
+    std::size_t begin = 0;
+    while (begin < text.size() && text[begin] == ' ')
+        ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && text[end] != ' ')
+        ++end;
+    std::size_t next = end;
+    while (next < text.size() && text[next] == ' ')
+        ++next;
+    return {text.substr(begin, end - begin), text.substr(next)};
+}
+
+// "123 N MAIN ST" gives 123 and "N MAIN ST"; "RR 2 BOX 5" gives no number.
+inline AddressSplit TakeHouseNumber(std::string_view line, const AddressRule& rule) {
+    const AddressSplit first = SplitFirstWord(line);
+    if (std::ranges::none_of(first.word, IsDigit) &&
+        first.word.find_first_of(rule.numberMarks) == std::string_view::npos)
+        return {{}, line};
+    return first;
+}
 
 // "N MAIN ST" gives N and "MAIN ST"; "MAIN ST" gives no direction.
-AddressSplit TakeDirection(std::string_view street, const AddressRule& rule);
+inline AddressSplit TakeDirection(std::string_view street, const AddressRule& rule) {
+    AddressSplit first = SplitFirstWord(street);
+    first.word = rule.direction(first.word);
+    if (first.word.empty())
+        return {{}, street};
+    return first;
+}
 
 }  // namespace lettrova
