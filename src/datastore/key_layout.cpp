@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "console/street_address.h"
 #include "console/text.h"
 #include "console/words.h"
 #include "console/zip_codes.h"
@@ -13,6 +14,9 @@ namespace lettrova {
 namespace {
 
 constexpr std::size_t HouseNumberWidth = 5;
+
+// A house number holds a digit, and a direction is tested as plain text.
+constexpr AddressRule StreetKeyRule{};
 
 // How far a part moves the end of the key. A sounds-like part gives up at least four characters,
 // so a short one adds nothing, and as the last part even takes from the part before it.
@@ -70,19 +74,18 @@ private:
 
 // Keys are built by the million, so all of this works in place.
 void BuildStreetIndexKey(Bytes text) {
-    const std::string_view address = AsText(text);
-    const std::size_t start = std::min(address.find_first_not_of(' '), address.size());
-    const std::string_view number = address.substr(start, address.find(' ', start) - start);
-    if (std::ranges::none_of(number, IsDigit))
+    const AddressSplit house = TakeHouseNumber(AsText(text), StreetKeyRule);
+    if (house.word.empty())
         return;
 
-    std::array<char, HouseNumberWidth> house{};
-    house.fill(' ');
-    std::copy_n(number.rbegin(), std::min(number.size(), house.size()), house.rbegin());
+    std::array<char, HouseNumberWidth> number{};
+    number.fill(' ');
+    std::copy_n(house.word.rbegin(), std::min(house.word.size(), number.size()), number.rbegin());
 
-    // The street's words, each followed by one blank. The blank before the first makes the room.
+    // The street's words, each followed by one blank, written over the text from its start: the
+    // number and its blank leave room for the last blank.
     auto end = text.begin();
-    for (const char c : address.substr(start + number.size())) {
+    for (const char c : house.rest) {
         if (c != '.' && (c != ' ' || (end != text.begin() && end[-1] != ' ')))
             *end++ = UpperCaseAscii(c);
     }
@@ -90,12 +93,14 @@ void BuildStreetIndexKey(Bytes text) {
     if (end != text.begin() && end[-1] != ' ')
         ++end;
 
-    const std::string_view firstWord = address.substr(0, address.find(' ') + 1);
-    if (end != text.begin() && Contains(StreetDirections, firstWord)) {
-        const auto rest = text.begin() + std::ssize(firstWord);
+    // A leading direction goes behind the other words: " N" when it is the only one.
+    const std::string_view street(text.data(), static_cast<std::size_t>(end - text.begin()));
+    if (const AddressSplit direction = TakeDirection(street, StreetKeyRule);
+        !direction.word.empty()) {
+        const auto rest = text.begin() + (direction.rest.data() - street.data());
         std::rotate(text.begin(), rest == end ? rest - 1 : rest, end);
     }
-    std::copy_n(house.rbegin(), std::min(text.size(), house.size()), text.rbegin());
+    std::copy_n(number.rbegin(), std::min(text.size(), number.size()), text.rbegin());
 }
 
 int KeyLayout::TotalWidth() const {

@@ -34,9 +34,6 @@ struct KeyLayout {
     IndexKey ConvertFindKey(std::string_view typed) const;
 };
 
-// Any word that ends one of these counts, ST and TH too. Stored keys depend on it.
-inline constexpr std::string_view StreetDirections = "N S E W NW SW NE SE NORTH SOUTH EAST WEST ";
-
 // "123 N. Main St" becomes "MAIN ST N     123", in the same length.
 void BuildStreetIndexKey(Bytes text);
 

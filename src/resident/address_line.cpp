@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/street_address.h"
 #include "console/text.h"
 #include "resident/postal_words.h"
 
@@ -12,6 +13,9 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 constexpr std::string_view BoxStreet = "PO BOX";
+
+// The engine knows directions by their postal spellings: NORTHWEST is NW, and ST is a suffix.
+constexpr AddressRule EngineRule{.numberMarks = {}, .direction = StandardDirection};
 
 // The words must be neighbours in one text.
 std::string_view Joined(Words words) {
@@ -86,25 +90,30 @@ void AddressLine::Parse(std::string_view line) {
         words_.push_back(rest.substr(0, rest.find(' ')));
         rest.remove_prefix(std::min(words_.back().size() + 1, rest.size()));
     }
-    if (words_.empty() || ReadBox())
+    number_ = TakeHouseNumber(text_, EngineRule).word;
+    if (words_.empty() || (number_.empty() && ReadBox()))
         return;
 
     Words words = words_;
-    std::size_t numberWords = HasDigit(words.front()) ? 1 : 0;
-    if (numberWords == 1 && words.size() > 2 && words[1] == "1/2")
-        ++numberWords;
-    const std::string_view number = Joined(words.first(numberWords));
-    words = words.subspan(numberWords);
+    std::string_view number = number_;
+    if (!number.empty()) {
+        words = words.subspan(1);
+        // 12 1/2 ELM: the half belongs to the number.
+        if (words.size() > 1 && words.front() == "1/2") {
+            number = Joined(Words(words_).first(2));
+            words = words.subspan(1);
+        }
+    }
 
     ReadStreet(number, {}, words);
-    if (const std::string_view direction = TakeStandard(words, StandardDirection);
-        !direction.empty())
-        ReadStreet(number, direction, words);
+    if (const AddressSplit direction = TakeDirection(Joined(words), EngineRule);
+        !direction.word.empty())
+        ReadStreet(number, direction.word, words.subspan(1));
 }
 
 // "PO BOX 12" and "RR 2 BOX 14", in their usual spellings.
 bool AddressLine::ReadBox() {
-    if (words_.size() < 2 || HasDigit(words_.front()))
+    if (words_.size() < 2)
         return false;
     const Words lead = Words(words_).first(words_.size() - 1);
     std::string_view street;
@@ -143,7 +152,7 @@ bool AddressLine::IsPostOfficeBox() const {
 }
 
 bool AddressLine::IsDual() const {
-    return words_.size() > 4 && HasDigit(words_.front()) &&
+    return words_.size() > 4 && !number_.empty() &&
            (Contains(text_, " PO BOX ") || Contains(text_, " P O BOX "));
 }
 

@@ -46,6 +46,7 @@ private:
 
     std::string text_;
     std::string routeName_;
+    std::string_view number_;  // the house number that the line begins with
     std::vector<std::string_view> words_;
     std::vector<AddressReading> readings_;
 };

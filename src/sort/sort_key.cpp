@@ -5,8 +5,8 @@
 
 #include "console/dates.h"
 #include "console/numbers.h"
+#include "console/street_address.h"
 #include "console/text.h"
-#include "datastore/key_layout.h"
 
 namespace lettrova {
 
@@ -25,34 +25,34 @@ void Place(std::string_view text, Bytes into) {
     text.copy(into.data(), into.size());
 }
 
-std::string_view FirstWord(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return text.substr(0, text.find(' '));
+// Besides a digit, a hyphen makes a house number here.
+constexpr AddressRule CodingOrderRule{.numberMarks = "-"};
+
+// From the start of `first` up to that of `rest`, both views into `line`.
+void EraseBetween(std::string& line, std::string_view first, std::string_view rest) {
+    const auto from = static_cast<std::size_t>(first.data() - line.data());
+    line.erase(from, static_cast<std::size_t>(rest.data() - first.data()));
 }
 
-// With the blanks behind it.
-void RemoveFirstWord(std::string& text) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start != std::string::npos)
-        text.erase(start, text.find_first_not_of(' ', text.find(' ', start)) - start);
-}
-
-// Gives the house number, right-aligned, and takes it out of the line.
-std::string TakeHouseNumber(std::string& line) {
-    const std::string_view word = FirstWord(line);
-    if (std::ranges::none_of(word, [](char c) { return IsDigit(c) || c == '-'; })) {
+// Gives the house number, right-aligned, and takes it out of the line with the blanks behind
+// it; the blanks in front of it stay.
+std::string CutHouseNumber(std::string& line) {
+    const AddressSplit house = TakeHouseNumber(line, CodingOrderRule);
+    if (house.word.empty()) {
         if (Contains(line, "BOX "))
             line.insert(line.begin(), BoxMark);
         return BlankString(HouseNumberWidth);
     }
-    std::string number = PadLeft(word, HouseNumberWidth);
-    RemoveFirstWord(line);
+    std::string number = PadLeft(house.word, HouseNumberWidth);
+    EraseBetween(line, house.word, house.rest);
     return number;
 }
 
 void ReduceToConsonants(std::string& street) {
-    if (Contains(StreetDirections, Concat(FirstWord(street), ' ')))
-        RemoveFirstWord(street);
+    // KeyDirection gives the word itself, so it can be cut out.
+    if (const AddressSplit direction = TakeDirection(street, CodingOrderRule);
+        !direction.word.empty())
+        EraseBetween(street, direction.word, direction.rest);
     for (std::size_t i = 1; i < std::min(street.size(), VowelReach); ++i) {
         if (Contains("AEIOU", street[i]))
             street[i] = ' ';
@@ -64,7 +64,7 @@ void PlaceStreet(std::string_view source, bool optimum, Bytes into) {
     static std::string line;  // keeps its room from one record to the next
     line = source;
     UpperCaseAndBlankControls(line);
-    const std::string number = TakeHouseNumber(line);
+    const std::string number = CutHouseNumber(line);
     if (!optimum)
         return Place(line, into);
 

@@ -96,12 +96,13 @@ std::optional<SortPlan> PlanSort(std::int64_t recordCount, int recordSize,
                                  const SortSettings& settings) {
     const std::int64_t slot = DivideRoundingUp(recordSize, Alignment) * Alignment;
     const bool ems = settings.EmsAvailable();
-    SortPlan plan{.heapLimit = std::min(FreeHeap(), settings.memoryLimit)};
+    const std::int64_t heapLimit = std::min(FreeHeap(), settings.memoryLimit);
     const std::int64_t usable =
-        plan.heapLimit - SpareRecords * slot - FileBlockBytes - (ems ? EmsRunTableBytes : 0);
+        heapLimit - SpareRecords * slot - FileBlockBytes - (ems ? EmsRunTableBytes : 0);
     if (usable <= 0)
         return std::nullopt;
 
+    SortPlan plan;
     ShareOutMemory(plan, usable, recordCount, slot);
     if (recordCount == 0)
         return plan;
@@ -110,7 +111,6 @@ std::optional<SortPlan> PlanSort(std::int64_t recordCount, int recordSize,
 
     const std::int64_t runs = DivideRoundingUp(recordCount, plan.runRecords);
     const std::int64_t runBytes = plan.runRecords * recordSize;
-    plan.mergeFiles = static_cast<int>(std::min<std::int64_t>(runs, MergeOrder)) + 1;
     plan.diskNeeded = SortPlan::UnknownDiskNeed;
     if (const std::optional<MergeForecast> forecast = ForecastMerges(runs)) {
         plan.diskNeeded = std::max(recordCount * recordSize, runBytes * forecast->peakWeight);

@@ -24,11 +24,9 @@ struct SortPlan {
     static constexpr std::int64_t UnknownDiskNeed = -1;
 
     bool inMemory = false;
-    std::int64_t heapLimit = 0;
     std::int64_t runRecords = 0;  // one memory load
     std::int64_t outputBufferBytes = 0;
     std::int64_t mergeBufferBytes = 0;  // of all inputs together
-    int mergeFiles = 0;                 // open at one time
     int emsPages = 0;
     std::int64_t diskNeeded = 0;
 };
