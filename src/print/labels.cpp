@@ -63,10 +63,13 @@ public:
 
     // Another job may have had the printer since the labels were composed, so the row goes back to
     // the label's own; the printer was set up for it, and put back, when the labels were printed.
+    // The printer keeps the line spacing that it was left at, and bars are drawn for that.
     void PrintWaitingRow() {
         if (inRow_ == 0)
             return;
+        const int linesPerInch = PrintJob.linesPerInch;
         OpenJob();
+        PrintJob.linesPerInch = linesPerInch;
         PrintRow();
     }
 

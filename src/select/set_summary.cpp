@@ -6,11 +6,10 @@
 #include "console/key_reader.h"
 #include "console/numbers.h"
 #include "console/text.h"
-#include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/window.h"
-#include "print/destination.h"
+#include "print/listing.h"
 #include "print/print_job.h"
 
 namespace lettrova {
@@ -135,14 +134,16 @@ void ShowCriteriaSummary(const SelectionSet& set, const Screen& layout) {
 void PrintCriteriaSummary(const SelectionSet& set, const Screen& layout) {
     if (set.IsEmpty())
         return;
-    OpenPrintJob(Directory.defaultOutput, PageNumbers::On);
-    PageHeaderLines = {"Selection Criteria Summary For " + set.name, std::string(ColumnHeadings),
-                       std::string(PrintJob.page.width, PrintJob.doubleRule)};
-    PrintPageHeader();
-    for (const std::string& line : SummaryLines(set, layout))
-        PrintLine(line);
-    EjectPage();
-    CloseDestinationFile();
+    PrintListing(
+        [&set](int width) {
+            return std::vector<std::string>{"Selection Criteria Summary For " + set.name,
+                                            std::string(ColumnHeadings),
+                                            std::string(width, PrintJob.doubleRule)};
+        },
+        [&] {
+            for (const std::string& line : SummaryLines(set, layout))
+                PrintLine(line);
+        });
 }
 
 }  // namespace lettrova

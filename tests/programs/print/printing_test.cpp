@@ -91,6 +91,21 @@ TEST_F(Printing, ALabelRowLeftAtCloseIsPrintedAlone) {
               "9Ann Lee\r\n");
 }
 
+// This printer draws its bars for the line spacing that the labels set.
+TEST_F(Printing, ALabelRowLeftAtCloseKeepsTheLineSpacingOfItsLabels) {
+    UsePrinter(14, "LPT1");
+    DefineLabel("across = 2\nwidth = 20\nbetween = 0\nspacing = 8\n|{Name}\n|{#barcode}\n");
+    Start().Send("{F5}y", "Labels wait");
+    const std::string fullRow = home.Read("ports/LPT1");
+    terminal->Send("{Enter}");
+    Leave();
+    const std::string waitingRow = home.Read("ports/LPT1").substr(fullRow.size());
+    const std::string eightLines = "\x1B[30e";
+    EXPECT_THAT(fullRow, HasSubstr("\r\n\r" + eightLines));
+    EXPECT_TRUE(waitingRow.starts_with("Ann Lee\r\n\r" + eightLines)) << waitingRow;
+    EXPECT_TRUE(waitingRow.ends_with("\r" + eightLines)) << waitingRow;
+}
+
 TEST_F(Printing, AFixedLengthRecordTakesALiteralAsARowWould) {
     DefineLabel("printer = 11\n|{Name}\\1A-\\17{State}\n");
     Start().Send("{F5}n", "destination filename");

@@ -12,7 +12,6 @@
 namespace lettrova::test {
 namespace {
 
-using testing::AllOf;
 using testing::HasSubstr;
 
 class SelectionDialog : public MaintenanceTest {
@@ -99,9 +98,17 @@ TEST_F(SelectionDialog, ASetIsChangedInPlacePrintedAndDeleted) {
     terminal->Send(" {F7}b");
     terminal->WaitUntilIdle();
     terminal->Send("{F5}", "Delete the selection set");
-    EXPECT_THAT(home.Read("ports/LPT1"),
-                AllOf(HasSubstr("Selection Criteria Summary For Vermont"),
-                      HasSubstr("State: ________  =   (VT) and\r\nName: _________  >   (B)\r\n")));
+    EXPECT_EQ(PrintedOn(home, "LPT1"),
+              "Page 1\r\n"
+              "Selection Criteria Summary For Vermont\r\n"
+              "Field           Oper Comparison Value\r\n" +
+                  std::string(80, '=') +
+                  "\r\n"
+                  "        Output limited to 7 records\r\n"
+                  "State: ________  =   (VT) and\r\n"
+                  "Name: _________  >   (B)\r\n"
+                  "\r" +
+                  std::string(59, '\n'));
     terminal->Send("y", "F8Options");
     terminal->Send("{Alt-S}", "AND or OR");
 }
