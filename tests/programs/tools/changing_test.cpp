@@ -88,6 +88,23 @@ TEST_F(Tools, FieldToolsFilterTranslateAndConvert) {
     EXPECT_EQ(Column(Seen).front(), "123198");
 }
 
+// The least heap that maintenance starts with holds 336 translations.
+TEST_F(Tools, TranslationRefusesAListTooBigForMemory) {
+    std::string words;
+    for (int word = 0; word < 400; ++word)
+        words += Concat("W", word, " Word", word, "\r\n");
+    home.Write("WORDS.RPL", words);
+    listmaker::MakeList(People());
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_HEAP", "53900"}}});
+    terminal->WaitFor(MainMenu);
+    Type({"{Alt-D}cc" + AllRecords()});
+    terminal->Send("{Enter}", "There is not enough memory");
+    EXPECT_TRUE(terminal->Shows("WORDS.RPL"));
+    terminal->Send("{Enter}", MainMenu);
+    Leave();
+    EXPECT_EQ(Column(Street), (Texts{"1 main st", "007  Elm ST", "State St", ""}));
+}
+
 TEST_F(Tools, ZipCheckCorrectsOrHasRetyped) {
     Start(
         {.fields = {{"City", City, 14}, {"State", State}, {"ZIP", Zip}},
