@@ -316,5 +316,21 @@ TEST(ZipKeys, CodePickAndLookUpInTheDemo) {
     EXPECT_THAT(ReadRows().back(), Contains("054013199"));
 }
 
+// The history switch of a list stays as it was when the disk is full.
+TEST(HistorySwitch, StaysOnAFullDisk) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal.Send("{F6}", "F7Change");
+    terminal.Send("{F7}", "Toggle History File");
+    terminal.Send("c", "The disk is full");
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("The disk is full");
+    EXPECT_THAT(terminal.Picture(), testing::ContainsRegex("History File +ON"));
+    terminal.Send("{F10}", "F8Options");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_FALSE(ReadListEntry(1).statusFileOff);
+}
+
 }  // namespace
 }  // namespace lettrova::test
