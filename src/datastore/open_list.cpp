@@ -12,6 +12,7 @@
 #include "datastore/lookup_table.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "platform/program.h"
 #include "texts/common.h"
 #include "texts/datastore.h"
@@ -168,10 +169,7 @@ void MarkListInUse() {
 }
 
 bool ClaimListForChanges() {
-    if (!Failed(StoreInUseMark()))
-        return true;
-    ShowMessage(Message::DiskFull, "1");
-    return false;
+    return WriteWentThrough(StoreInUseMark(), DirectoryFileName);
 }
 
 bool IndexesAreStale() {

@@ -66,4 +66,13 @@ bool CheckDiskSpace() {
     return false;
 }
 
+bool WriteWentThrough(DosError error, std::string_view path) {
+    if (error != DosError::DiskFull) {
+        Require(error, path);
+        return true;
+    }
+    ShowMessage(Message::DiskFull, "1");
+    return false;
+}
+
 }  // namespace lettrova

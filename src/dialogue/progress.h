@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/scope.h"
 
 namespace lettrova {
@@ -49,5 +50,9 @@ void ShowDiskGauge(char drive);
 
 // Warns as the drive measured last fills up. True means: stop adding records.
 bool CheckDiskSpace();
+
+// False, after the disk-space message, when a write met a full disk; whatever was stored before is
+// as it was. Any other failure ends the program with that file's error.
+bool WriteWentThrough(DosError error, std::string_view path);
 
 }  // namespace lettrova

@@ -22,6 +22,8 @@ namespace lettrova {
 namespace {
 
 void ChangeSelectedRecords(std::string_view title, const std::function<void()>& change) {
+    if (!ClaimListForChanges())
+        return;
     const ScopedKeyBar keyBar;
     SetHelpContext("RECALC");
     CircularQuestionSettled = true;

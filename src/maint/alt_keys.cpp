@@ -9,6 +9,7 @@
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"
 #include "fields/layout_fields.h"
@@ -41,8 +42,9 @@ ShortString<TextWidth>& TextOf(char letter) {
     return AltKeyTable.at(SlotLetters.find(letter));
 }
 
-void SaveAltKeys() {
-    Require(WriteWholeFile(AltKeyFileName, BytesOf(AltKeyTable)), AltKeyFileName);
+// False when a full disk kept the file as it was.
+bool SaveAltKeys() {
+    return WriteWentThrough(WriteWholeFile(AltKeyFileName, BytesOf(AltKeyTable)), AltKeyFileName);
 }
 
 void PrintKeyboardRow(const KeyboardRow& row) {
@@ -144,14 +146,15 @@ void RunAltKeyEditor() {
         switch (RunKeyBar(Menu::AltKeys, changed ? ChoiceCode::F2 : ChoiceCode::F3)) {
             case ChoiceCode::F1: ShowHelp(); break;
             case ChoiceCode::F2:
-                SaveAltKeys();
-                changed = false;
+                if (SaveAltKeys())
+                    changed = false;
                 break;
             case ChoiceCode::F3: changed |= screen.EditAltKeys(); break;
             case ChoiceCode::F4: PrintAltKeyDefinitions(); break;
             case ChoiceCode::F10:
-                if (changed && AskYesNo(Message::SaveAltKeys))
-                    SaveAltKeys();
+                // The changes are not left unsaved on a full disk unless the operator says so.
+                if (changed && AskYesNo(Message::SaveAltKeys) && !SaveAltKeys())
+                    break;
                 return;
             default: break;
         }

@@ -13,6 +13,7 @@
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "dialogue/script_answers.h"
 #include "entry/directory_search.h"
 #include "entry/form.h"
@@ -173,7 +174,9 @@ void ListPicker::ChangeHeader() {
         ChangeListDatatypes();
     } else if (item == HistoryFile && ListPasswordOk()) {
         CurrentList.statusFileOff = !CurrentList.statusFileOff;
-        WriteListEntry(page_.Current());
+        OpenListDirectory();
+        if (!WriteWentThrough(StoreListEntry(page_.Current(), CurrentList), DirectoryFileName))
+            CurrentList.statusFileOff = !CurrentList.statusFileOff;
     }
 }
 

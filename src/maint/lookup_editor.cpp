@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/numbers.h"
@@ -9,6 +10,7 @@
 #include "datastore/lookup_table.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "dialogue/window.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"
@@ -155,8 +157,10 @@ private:
         return EditField(text_) != Key::F10;
     }
 
-    void WriteEntry(int entry) {
-        Require(table_.WriteEntry(entry, text_.text), LookupTableFileName(field_.tableOrFormat));
+    // False when a full disk kept the entry as it was.
+    bool WriteEntry(int entry) {
+        return WriteWentThrough(table_.WriteEntry(entry, text_.text),
+                                LookupTableFileName(field_.tableOrFormat));
     }
 
     void EnterLookupEntries() {
@@ -169,9 +173,8 @@ private:
             }
             ShowLookupNumber(entry);
             text_.text = "";
-            if (!EditText() || text_.text.empty())
+            if (!EditText() || text_.text.empty() || !WriteEntry(entry))
                 break;
-            WriteEntry(entry);
             current_ = entry;
         }
         GoTo(table_.LastEntry() > 0 ? current_ : NoNumber);
@@ -183,7 +186,7 @@ private:
         ShowPrompt(Glyphs(U"Enter New LookUp Table Value │F10 Cancel"));
         GoTo(current_);
         if (EditText())
-            WriteEntry(current_);
+            std::ignore = WriteEntry(current_);
         GoTo(current_);
     }
 

@@ -181,11 +181,11 @@ void SetDirectory::AddSetToMultiple() {
 }
 
 void SetDirectory::Delete() {
-    if (!AskYesNo(Message::DeleteSelection, Current().name))
+    if (!AskYesNo(Message::DeleteSelection, Current().name) ||
+        !DeleteSelectionSet(Current().record))
         return;
     if (Current().record == CurrentList.selectionInfo)
         CurrentList.selectionInfo = NoDefinition;
-    DeleteSelectionSet(Current().record);
     LoadSets();
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/numbers.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "platform/files.h"
 #include "texts/common.h"
 #include "texts/select.h"
@@ -174,14 +175,14 @@ bool SaveSelectionSet(SelectionSet& set, int layout) {
     return true;
 }
 
-void DeleteSelectionSet(int record) {
+bool DeleteSelectionSet(int record) {
     const std::string_view path = SelectionFiles.headers;
     File file;
     SetHeader header;
     Require(file.Open(path, OpenMode::Update), path);
     Require(file.ReadRecord(record, header), path);
     header.deleted = true;
-    Require(file.WriteRecord(record, header), path);
+    return WriteWentThrough(file.WriteRecord(record, header), path);
 }
 
 }  // namespace lettrova

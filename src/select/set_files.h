@@ -26,6 +26,7 @@ std::optional<SelectionSet> LoadSelectionSet(int record);
 // for a set without criteria, or a new one when the directory is full.
 bool SaveSelectionSet(SelectionSet& set, int layout);
 
-void DeleteSelectionSet(int record);
+// False, after telling the operator, when a full disk keeps the set.
+bool DeleteSelectionSet(int record);
 
 }  // namespace lettrova

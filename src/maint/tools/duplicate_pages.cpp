@@ -28,7 +28,8 @@ DuplicatePages::~DuplicatePages() {
 }
 
 void DuplicatePages::Add(RecordNumber entry) {
-    Store(count_, entry);
+    if (!Store(count_, entry))
+        return;
     DrawRecordLine(BuildColumnLayout(), count_++ - newestPage_, entry);
     if (count_ - newestPage_ == PageLines)
         Browse();
@@ -127,10 +128,12 @@ void DuplicatePages::ShowHighlightedRecord() const {
 }
 
 void DuplicatePages::HideHighlightedRecord() {
+    if (!ClaimListForChanges())
+        return;
     ReadListRecord(page_[line_]);
     if (SetRecordHidden(true, CurrentRecNo)) {
         ++SessionTotals.hidden;
-        Store(top_ + line_, EmptyLine);
+        std::ignore = Store(top_ + line_, EmptyLine);
     }
 }
 
@@ -141,8 +144,11 @@ void DuplicatePages::Draw() const {
         DrawRecordLine(columns, line, page_[line]);
 }
 
-void DuplicatePages::Store(int place, RecordNumber entry) {
-    Require(file_.WriteRecord(place, Int32(entry)), fileName_);
+bool DuplicatePages::Store(int place, RecordNumber entry) {
+    if (WriteWentThrough(file_.WriteRecord(place, Int32(entry)), fileName_))
+        return true;
+    CancelRequested = true;
+    return false;
 }
 
 }  // namespace lettrova::maint

@@ -37,7 +37,8 @@ private:
     void ShowHighlightedRecord() const;
     void HideHighlightedRecord();
     void Draw() const;
-    void Store(int place, RecordNumber entry);
+    // A full disk ends the report, and gives false.
+    bool Store(int place, RecordNumber entry);
 
     // The nearest line, from `line` on in the direction of `step`, that holds a record; -1 for
     // none.

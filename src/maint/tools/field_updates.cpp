@@ -5,6 +5,7 @@
 #include "console/numbers.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_pass.h"
+#include "datastore/open_list.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "dialogue/progress.h"
@@ -70,6 +71,8 @@ void UpdateMatchCodes() {
 
 void RunFieldUpdates() {
     enum { Counter = 1, MatchCodes, WalkingSequence };
+    if (!ClaimListForChanges())
+        return;
     HelpContext = "UPDATE FIELDS";
     switch (ChooseLetteredItem(
         "Select Update Option",

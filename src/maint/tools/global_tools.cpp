@@ -1,5 +1,6 @@
 // The menus of the global tools.
 #include "datastore/list_directory.h"
+#include "datastore/open_list.h"
 #include "dialogue/choice.h"
 #include "dialogue/help.h"
 #include "entry/field_editor.h"
@@ -39,6 +40,9 @@ void RunModifyTools() {
 
 void RunGlobalTools() {
     enum { Duplicates = 1, Hiding, Modifying };
+    // Every one of them changes records.
+    if (!ClaimListForChanges())
+        return;
     const ScopedValue skipCityCheck(CurrentList.skipCityCheck, true);
     HelpContext = "GLOBAL TOOLS";
     switch (ChooseLetteredItem("Global Functions",

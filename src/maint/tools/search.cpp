@@ -8,6 +8,7 @@
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/list_pass.h"
+#include "datastore/open_list.h"
 #include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "dialogue/progress.h"
@@ -153,6 +154,8 @@ private:
 }  // namespace
 
 void SearchAndReplace(Searching mode) {
+    if (mode == Searching::AndReplacing && !ClaimListForChanges())
+        return;
     const ScopedKeyBar keyBar;
     WriteVideoText({1, PromptRow}, {Magenta, Magenta}, BlankString(ScreenColumns));
     ClearIndicatorArea();

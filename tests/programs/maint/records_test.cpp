@@ -150,6 +150,44 @@ TEST_F(Records, KeepTheirEntryWhenTheLookupTableCannotBeOpened) {
     EXPECT_EQ(ReadRows(), (std::vector<Row>{{"Ames", "2"}}));
 }
 
+// On a full disk a lookup entry and the Alt-key texts are refused, and their files kept.
+TEST_F(Records, LeaveTheTablesAsTheyWereOnAFullDisk) {
+    MakeList({.fields = {{"Name", FieldType::Text, 12},
+                         {.caption = "Kind",
+                          .type = FieldType::Lookup,
+                          .width = 12,
+                          .tableOrFormat = 7,
+                          .entries = {"Plain", "Life"}}},
+              .records = {{"Ames", "2"}}});
+    const std::string table = home.Read("QXLSLKU.007");
+    const std::string altKeys = home.Read("QX-ALT.TBL");
+    Terminal& screen =
+        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    const auto refused = [&](std::string_view keys) {
+        screen.Send(keys, "The disk is full");
+        screen.Send("{Enter}");
+        screen.WaitUntilGone("The disk is full");
+    };
+    screen.WaitFor(MainMenu);
+    screen.Send("{Home}{F3}{Enter}", "Life");
+    refused("{F6}Gold{Enter}");
+    refused("{F9}{Ctrl-Y}Fancy{Enter}");
+    EXPECT_TRUE(screen.Shows("2   Life"));
+    screen.Send("{F10}", "Abandon it?");
+    screen.Send("y", MainMenu);
+    screen.Send("{F8}e", "Alt-Key Texts");
+    screen.Send("{F3}Hello{F10}");
+    screen.WaitUntilIdle();
+    refused("{F2}");
+    screen.Send("{F10}", "Save them?");
+    refused("y");
+    screen.Send("{F10}", "Save them?");
+    screen.Send("n", MainMenu);
+    Leave();
+    EXPECT_EQ(home.Read("QXLSLKU.007"), table);
+    EXPECT_EQ(home.Read("QX-ALT.TBL"), altKeys);
+}
+
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
     Terminal& screen = Start(Plan());
     screen.Send("{F2}Cole{Enter}{F4}{F2}Dale{Enter}{F3}{F7}{Enter}{F3}{Enter}{F3}{Enter}a",
@@ -276,6 +314,22 @@ TEST(ZipKeys, CodePickAndLookUpInTheDemo) {
     EXPECT_EQ(screen.WaitForExit(), 0);
     EXPECT_EQ(FindListFault(), "");
     EXPECT_THAT(ReadRows().back(), Contains("054013199"));
+}
+
+// The history switch of a list stays as it was when the disk is full.
+TEST(HistorySwitch, StaysOnAFullDisk) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal.Send("{F6}", "F7Change");
+    terminal.Send("{F7}", "Toggle History File");
+    terminal.Send("c", "The disk is full");
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("The disk is full");
+    EXPECT_THAT(terminal.Picture(), testing::ContainsRegex("History File +ON"));
+    terminal.Send("{F10}", "F8Options");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_FALSE(ReadListEntry(1).statusFileOff);
 }
 
 }  // namespace

@@ -191,5 +191,23 @@ TEST_F(LittleMemory, ASelectionLoadsNoTableThatWouldNotFit) {
     Leave();
 }
 
+// A set that a full disk keeps from being deleted is still offered.
+TEST(SelectionSets, StayOnAFullDisk) {
+    const TestHome home(TestHome::Contents::Demo);
+    const std::string sets = home.Read("QXLS.SEL");
+    Terminal terminal(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal.Send("{Alt-S}", "Directory of Selection Sets");
+    terminal.Send("{F5}", "Delete the selection set");
+    terminal.Send("y", "The disk is full");
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("The disk is full");
+    EXPECT_TRUE(terminal.Shows("Dues of 100 or more") && terminal.Shows("Vermont"));
+    terminal.Send("{F10}", "Abandon this Selection?");
+    terminal.Send("y", "F8Options");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_EQ(home.Read("QXLS.SEL"), sets);
+}
+
 }  // namespace
 }  // namespace lettrova::test

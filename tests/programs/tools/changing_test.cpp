@@ -88,6 +88,23 @@ TEST_F(Tools, FieldToolsFilterTranslateAndConvert) {
     EXPECT_EQ(Column(Seen).front(), "123198");
 }
 
+// The least heap that maintenance starts with holds 336 translations.
+TEST_F(Tools, TranslationRefusesAListTooBigForMemory) {
+    std::string words;
+    for (int word = 0; word < 400; ++word)
+        words += Concat("W", word, " Word", word, "\r\n");
+    home.Write("WORDS.RPL", words);
+    listmaker::MakeList(People());
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_HEAP", "53900"}}});
+    terminal->WaitFor(MainMenu);
+    Type({"{Alt-D}cc" + AllRecords()});
+    terminal->Send("{Enter}", "There is not enough memory");
+    EXPECT_TRUE(terminal->Shows("WORDS.RPL"));
+    terminal->Send("{Enter}", MainMenu);
+    Leave();
+    EXPECT_EQ(Column(Street), (Texts{"1 main st", "007  Elm ST", "State St", ""}));
+}
+
 TEST_F(Tools, ZipCheckCorrectsOrHasRetyped) {
     Start(
         {.fields = {{"City", City, 14}, {"State", State}, {"ZIP", Zip}},
@@ -96,6 +113,43 @@ TEST_F(Tools, ZipCheckCorrectsOrHasRetyped) {
     Leave();
     EXPECT_EQ(Column(0), (Texts{"Troy", "Troy", "Eugene"}));
     EXPECT_EQ(Column(2).back(), "97401");
+}
+
+// What would change records is refused at its start on a full disk; looking goes on.
+TEST_F(Tools, AreRefusedOnADiskThatIsFullFromTheStart) {
+    const struct {
+        const char* tool;
+        const char* keys;
+        Texts leave;
+    } cases[] = {
+        {"global tools", "{Alt-D}", {}},
+        {"field updates", "{F8}n", {}},
+        {"search and replace", "{F8}g", {}},
+        {"recalculation", "{F8}m{F8}", {"{F10}", "y"}},
+    };
+    ListPlan plan = People();
+    plan.fields.push_back({.caption = "Net", .type = Calculated, .width = 8, .definition = "@"});
+    for (auto& record : plan.records)
+        record.emplace_back("1");
+    listmaker::MakeList(plan);
+    const std::vector<listmaker::Row> before = listmaker::ReadRows(Records::InUse);
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal->WaitFor(MainMenu);
+    for (const auto& [tool, keys, leave] : cases) {
+        SCOPED_TRACE(tool);
+        terminal->Send(keys, "The disk is full");
+        terminal->Send("{Enter}");
+        terminal->WaitUntilGone("The disk is full");
+        for (const std::string& step : leave)
+            Type({step});
+        terminal->WaitFor(MainMenu);
+    }
+    Type({"{F4}{F3}st{Enter}guw{Enter}"});
+    EXPECT_TRUE(terminal->Shows("Value Found"));
+    Type({"y", "n"});
+    Leave();
+    EXPECT_EQ(listmaker::ReadRows(Records::InUse), before);
+    EXPECT_FALSE(ReadListEntry(1).inUse);
 }
 
 TEST_F(Tools, HideToolsFollowTheSelection) {

@@ -126,6 +126,17 @@ TEST_F(Duplicates, TheScreenReportPagesAndHides) {
     EXPECT_EQ(Column(Tag, Records::Hidden), (Texts{"t12", "t22"}));
 }
 
+TEST_F(Duplicates, TheScreenReportEndsOnAFullDisk) {
+    MakeList(People());
+    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal->WaitFor(MainMenu);
+    terminal->Send("{F8}caa", "The disk is full");
+    terminal->Send("{Enter}", MainMenu);
+    EXPECT_FALSE(home.Exists("TEST.DUP"));
+    Leave();
+    EXPECT_EQ(Column(Tag), (Texts{"m1", "a1", "m2", "b1", "m3", "a2"}));
+}
+
 TEST_F(Duplicates, ThePrintedReportRulesOffEachGroup) {
     Start(People(ListKind::DateStamped));
     Type({"{F8}cb", "1", "{F10}", "a"});
