@@ -45,11 +45,12 @@ function(lettrova_layer folder)
         target_link_libraries(${program} PRIVATE ${folder})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-        # Only the launcher is a command; it finds the suite's programs in libexec.
+        # Only the launcher is a command. It finds the suite's programs at libexec/lettrova beside
+        # its own bin, so both places are fixed here, whatever GNUInstallDirs would choose.
         if(program STREQUAL "lettrova")
-            install(TARGETS ${program})
+            install(TARGETS ${program} DESTINATION bin)
         else()
-            install(TARGETS ${program} DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lettrova)
+            install(TARGETS ${program} DESTINATION libexec/lettrova)
         endif()
         add_dependencies(programs ${program})
     endforeach()
