@@ -26,6 +26,8 @@ bool RepairPunctuation(std::string& line) {
     bool changed = std::erase(line, '.') > 0 || Contains(line, '-');
     std::ranges::replace(line, '-', ' ');
 
+    // The first two words are looked at for a single letter or plain digits, not for a house
+    // number, so the street address reader is of no use here.
     const std::string first = TakeWord(line, 1);
     if (first.size() == 1 && IsLetter(first.front())) {
         line = DeleteChars(line, FindWordStart(line, 1) + 1, 1);
@@ -54,6 +56,8 @@ bool RepairPuertoRicanLine(std::string& line) {
 }  // namespace
 
 void TranslateRouteBox(std::string& line) {
+    // A route is known by the first two letters of the line, however its word goes on: RR, RURAL,
+    // HC, HIGHWAY.
     const std::string_view start = WithoutLeadingBlanks(line).substr(0, 2);
     const auto startsWith = [start](std::string_view letters) {
         return CompareTextNoCase(start, letters) == 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/key_reader.h"
+#include "console/street_address.h"
 #include "console/text.h"
-#include "console/words.h"
 #include "datastore/open_list.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
@@ -130,9 +130,11 @@ std::string OwnUnit(std::string_view address) {
     return {};
 }
 
-// The record's own numbers stay when its house lies in the range.
+// The record's own numbers stay when its house lies in the range. A line without a house number
+// lies in none; the range test looks for a digit again, in the number as far as a range holds it.
 std::optional<std::string> AddressInRange(const StreetRange& range, std::string_view ownAddress) {
-    const std::string ownNumber = SliceText(TakeWord(ownAddress, 1), 1, sizeof range.low);
+    const std::string ownNumber =
+        SliceText(TakeHouseNumber(ownAddress, {}).word, 1, sizeof range.low);
     if (RangeHoldsHouseNumber(range, ownNumber))
         return BuildCandidateAddress(range, ownNumber, OwnUnit(ownAddress));
 

@@ -67,6 +67,7 @@ TEST(KeyLayout, StreetKeys) {
         {"123 N. Main St      ", "MAIN ST N        123"},
         {" 12  St  James Pl.  ", "JAMES PL ST       12"},
         {"RR 2 Box 5          ", "RR 2 Box 5          "},
+        {"A-B Elm St          ", "A-B Elm St          "},
         {"1234567 Elm         ", "ELM            34567"},
         {"9 West Long Branch A", "LONG BRANCH A W    9"},
         {"9 Northern Blvd     ", "NORTHERN BLVD      9"},

@@ -21,6 +21,7 @@ TEST(SortKey, OrdersStreetsForCoding) {
     const std::pair<const char*, const char*> cases[] = {
         {"123 N MAIN ST", "MNST    "}, {"12345 Elm", "ELM   12"},   {"7-B south oak", "OK      "},
         {"PO BOX 12", "|PBX1   "},     {"1234567 ASH", "ASH  234"}, {"", "        "},
+        {"A-B oak", "OK      "},
     };
     for (const auto& [street, key] : cases)
         EXPECT_EQ(KeyOf(street, 8, StreetKey, true), key) << street;
