@@ -228,5 +228,20 @@ TEST_F(KeyIndexTest, AFullDiskGivesTheReport) {
     EXPECT_EQ(home.Read("ERROR.HST"), "7.35d  101          1 A.ID1  ACCESS\r\n");
 }
 
+// Pages are written by copying into a mapping, which is a write all the same.
+TEST_F(KeyIndexTest, AFailingWriteOfAPageGivesTheReport) {
+    const Outcome outcome = RunAsProgram([] {
+        KeyIndex index;
+        index.CreateIndexFile("A.ID1", 12);
+        FileFaultHook = [](FileCall call, std::string_view) {
+            return call == FileCall::Write ? DosError::WriteFault : DosError::None;
+        };
+        index.InsertIndexKey("A", 1);
+        index.CloseIndexFile();
+    });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("Accessing File A.ID1"));
+}
+
 }  // namespace
 }  // namespace lettrova::test

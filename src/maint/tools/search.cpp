@@ -78,7 +78,12 @@ public:
     std::optional<RecordNumber> Run() {
         const ToolRun run;
         const ScopedValue skipCityCheck(CurrentList.skipCityCheck, true);
-        ListPass pass({.title = JobTitle, .window = PassWindow::None}, Range());
+        // Replacing without a question may well rewrite most of the list.
+        const bool rewrites = request_.replacement && !request_.confirm;
+        ListPass pass({.title = JobTitle,
+                       .window = PassWindow::None,
+                       .writes = rewrites ? PassWrites::Most : PassWrites::Few},
+                      Range());
         for (const RecordNumber number : pass) {
             WriteVideoText(
                 {1, PromptRow}, {LightCyan, Blue},

@@ -40,7 +40,7 @@ public:
         if (counts.done != 0 && worked == worked_)
             return;  // a record that was passed over
         worked_ = worked;
-        record_ = CurrentRecNo;
+        record_ = counts.done == 0 ? 0 : CurrentRecNo;  // no record is at hand before the first
         if (worked % RecordsBetweenDrawings == 0) {
             Draw();
             IsKeyWaiting();  // lets the screen be sent
