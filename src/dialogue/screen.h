@@ -59,10 +59,11 @@ std::optional<WindowRecord> ReadScreenHeader(const ScreenFiles& files, int numbe
 int CountScreens(const ScreenFiles& files);
 
 // Saves under `number`, or appends when that is negative, and returns the number used. A screen
-// whose firstFieldRecord is negative gets a new chain. Any failure is a run-time error, and costs
-// no stored screen.
+// whose firstFieldRecord is negative gets a new chain. A full disk that meets the save before
+// anything is stored gives nothing, after the disk-space message, with the files and the screen as
+// they were; any other failure is a run-time error, and costs no stored screen.
 inline constexpr int NewScreen = -1;
-int SaveScreen(Screen& screen, int number, const ScreenFiles& files);
+std::optional<int> SaveScreen(Screen& screen, int number, const ScreenFiles& files);
 
 // Where a field of the current window begins on the screen.
 Point FieldPosition(const FieldDescriptor& field);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 
 #include "console/text.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "dialogue/screen.h"
 #include "dialogue/window.h"
 #include "platform/files.h"
@@ -181,6 +183,7 @@ struct ScreenSave {
 struct FileFault {
     DosError error = DosError::None;
     std::string_view path;
+    bool changedNothing = true;  // neither file had taken its new place yet
 };
 
 // Both files are drafted before either takes its place, so a full disk changes nothing. The
@@ -195,11 +198,19 @@ FileFault ReplaceBoth(const ScreenFiles& files, const std::vector<WindowRecord>&
         return {error, files.headers};
     if (const DosError error = newFields.Finish(); Failed(error))
         return {error, files.fields};
-    return {newHeaders.Finish(), files.headers};
+    return {newHeaders.Finish(), files.headers, false};
 }
 
 void Require(const FileFault& fault) {
     Require(fault.error, fault.path);
+}
+
+// A full disk that stopped the save before either file changed is told, and refuses it; any other
+// failure ends the program.
+bool WentThrough(const FileFault& fault) {
+    if (!fault.changedNothing)
+        Require(fault);
+    return WriteWentThrough(fault.error, fault.path);
 }
 
 // Whether the chain that the stored header leads to is rewritten in place. Taking the new fields
@@ -216,11 +227,13 @@ bool RewritesStoredChain(const ScreenSave& save) {
 
 // The new fields are first stored whole beyond the end of the file, and the header turned to them;
 // only then is the old chain rewritten and the header turned back, so that at any moment the files
-// hold the old screen or the new one. Gives the header that is stored at the end.
-WindowRecord SaveThroughCopy(const ScreenSave& save, const Screen& screen) {
+// hold the old screen or the new one. Gives the header that is stored at the end, or nothing when a
+// full disk kept the first step from changing anything.
+std::optional<WindowRecord> SaveThroughCopy(const ScreenSave& save, const Screen& screen) {
     const int copyStart = static_cast<int>(save.fields.size());
     if (copyStart + screen.FieldCount() - 1 > LastRecordNumber) {  // no room for a copy
-        Require(ReplaceBoth(save.files, save.headers, save.fields));
+        if (!WentThrough(ReplaceBoth(save.files, save.headers, save.fields)))
+            return std::nullopt;
         return save.headers[save.number];
     }
     std::vector<int> copyRecords(screen.FieldCount());
@@ -233,7 +246,8 @@ WindowRecord SaveThroughCopy(const ScreenSave& save, const Screen& screen) {
 
     std::vector<FieldDescriptor> oldChainKept = withCopy;
     std::ranges::copy(save.oldFields, oldChainKept.begin());
-    Require(ReplaceBoth(save.files, turned, oldChainKept));
+    if (!WentThrough(ReplaceBoth(save.files, turned, oldChainKept)))
+        return std::nullopt;
 
     // The new screen stands now. A failure from here on leaves it standing through the copy.
     if (Failed(ReplaceBoth(save.files, save.headers, withCopy).error))
@@ -278,7 +292,7 @@ int CountScreens(const ScreenFiles& files) {
         std::min<std::uint64_t>(info.size / sizeof(WindowRecord), LastRecordNumber + 1));
 }
 
-int SaveScreen(Screen& screen, int number, const ScreenFiles& files) {
+std::optional<int> SaveScreen(Screen& screen, int number, const ScreenFiles& files) {
     if (screen.fields.empty())
         RaiseRuntimeError(RuntimeError::OutOfRange, "a screen without fields cannot be saved");
     ScreenSave save{.files = files,
@@ -301,10 +315,14 @@ int SaveScreen(Screen& screen, int number, const ScreenFiles& files) {
     save.headers = save.oldHeaders;
     PutRecord(save.headers, save.number, header, files.headers);
 
-    if (RewritesStoredChain(save))
-        header = SaveThroughCopy(save, screen);
-    else
-        Require(ReplaceBoth(files, save.headers, save.fields));
+    if (RewritesStoredChain(save)) {
+        const std::optional<WindowRecord> stored = SaveThroughCopy(save, screen);
+        if (!stored)
+            return std::nullopt;
+        header = *stored;
+    } else if (!WentThrough(ReplaceBoth(files, save.headers, save.fields))) {
+        return std::nullopt;
+    }
     screen.window = header;
     return save.number;
 }

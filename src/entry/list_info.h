@@ -18,7 +18,8 @@ public:
     void PreviewListEntry(int listNumber);
 
     // Changing works on the list shown, and writes its entry. A new entry is left in CurrentList
-    // for the caller to append. False for F10, with the entry of the list shown loaded again.
+    // for the caller to append. False for F10, or after the disk-space message when a full disk
+    // keeps the changed entry, with the entry of the list shown loaded again.
     enum class Definition { New, Change };
     bool EditListDefinition(Definition definition);
 

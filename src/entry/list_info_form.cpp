@@ -6,6 +6,7 @@
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "entry/form.h"
 #include "entry/list_definition.h"
 #include "entry/list_info.h"
@@ -125,11 +126,14 @@ bool ListInfoWindow::EditListDefinition(Definition definition) {
     const bool accepted = RunDefinitionForm(definition);
     LockFileName(false);
 
-    if (!accepted)
+    bool stored = true;
+    if (accepted && changing) {
+        OpenListDirectory();
+        stored = WriteWentThrough(StoreListEntry(listNumber_, CurrentList), DirectoryFileName);
+    }
+    if (!accepted || !stored)
         LoadListEntry(listNumber_);
-    else if (changing)
-        WriteListEntry(listNumber_);
-    return accepted;
+    return accepted && stored;
 }
 
 }  // namespace lettrova

@@ -106,10 +106,7 @@ private:
         changed_ |= std::exchange(Current().mask, mask) != mask;
     }
 
-    void Save() {
-        edit_.Save();
-        done_ = true;
-    }
+    void Save() { done_ = edit_.Save(); }
 
     const Screen typeNames_ = LoadScreen(SystemScreenFiles, SystemScreen::FieldTypes.number);
     LayoutEdit edit_{ListLayout};

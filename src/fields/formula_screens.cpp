@@ -98,9 +98,10 @@ void RunFormulaKeys(LayoutEdit& edit) {
         FieldDescriptor& field = layout.GetField(choice.Current());
         switch (choice.Next(field.circular ? Menu::CircularFormula : Menu::Formula)) {
             case ChoiceCode::F2:
-                if (AskYesNo(Message::SaveFormulas))
-                    edit.Save();
-                return;
+                // Formulas that cannot be stored stay on the screen, where F10 abandons them.
+                if (!AskYesNo(Message::SaveFormulas) || edit.Save())
+                    return;
+                break;
             case ChoiceCode::F3: EnterFormula(layout, choice.Current()); break;
             case ChoiceCode::F4: ResetCircularValues(field); break;
             case ChoiceCode::F5: ChooseFormulaFormat(field); break;

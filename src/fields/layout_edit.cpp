@@ -4,16 +4,18 @@
 
 namespace lettrova {
 
-void LayoutEdit::Save() {
-    layout_ = copy_;
-    if (saving_ == LayoutSaving::ByCaller || CurrentList.layout < 0)
-        return;
-    Screen stored = copy_;
-    for (FieldDescriptor& field : stored.fields) {
-        if (field.IsInput())
-            field.skipped = false;
+bool LayoutEdit::Save() {
+    if (saving_ == LayoutSaving::AtOnce && CurrentList.layout >= 0) {
+        Screen stored = copy_;
+        for (FieldDescriptor& field : stored.fields) {
+            if (field.IsInput())
+                field.skipped = false;
+        }
+        if (!SaveScreen(stored, CurrentList.layout, LayoutFiles))
+            return false;
     }
-    SaveScreen(stored, CurrentList.layout, LayoutFiles);
+    layout_ = copy_;
+    return true;
 }
 
 }  // namespace lettrova

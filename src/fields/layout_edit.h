@@ -19,8 +19,9 @@ public:
 
     // Puts the copy in force and, with LayoutSaving::AtOnce, stores it as the current list's
     // layout. The skip marks are not stored, or the fields that the operator is skipping just now
-    // would stay skipped for good.
-    void Save();
+    // would stay skipped for good. False, after the disk-space message, when a full disk keeps the
+    // layout from being stored: the one in force stays, and the copy keeps the changes.
+    bool Save();
 
 private:
     Screen& layout_;

@@ -175,15 +175,18 @@ private:
     int position_ = 1;
 };
 
-// Each definition is saved as soon as it is made.
+// Each definition is saved as soon as it is made; one that a full disk refuses is dropped.
 void DefineMatchCode(LayoutEdit& edit, FieldNumber number) {
     Screen& layout = edit.Copy();
     const MatchCodeComponents components = MatchCodeEditor(layout, layout.GetField(number)).Run();
     KeyReader.lastKey = Key::None;
     if (components.empty())
         return;
-    layout.GetField(number).text = EncodeMatchCode(components, layout);
-    edit.Save();
+    FieldDescriptor& field = layout.GetField(number);
+    const auto stored = field.text;
+    field.text = EncodeMatchCode(components, layout);
+    if (!edit.Save())
+        field.text = stored;
 }
 
 void ChooseAmongMatchCodes(LayoutEdit& edit, const FieldNumbers& matchCodes) {

@@ -171,7 +171,10 @@ bool SaveSelectionSet(SelectionSet& set, int layout) {
         if (criterion.op == Operator::FromThru)
             stored.fields.push_back(EncodeCriterion(criterion, criterion.thruValue));
     }
-    set.record = SaveScreen(stored, record, SelectionFiles);
+    const std::optional<int> saved = SaveScreen(stored, record, SelectionFiles);
+    if (!saved)
+        return false;
+    set.record = *saved;
     return true;
 }
 

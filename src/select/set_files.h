@@ -23,7 +23,7 @@ std::vector<SetDirectoryEntry> LoadSetDirectory(int layout);
 std::optional<SelectionSet> LoadSelectionSet(int record);
 
 // Over the set's own record; one that has none gets a new one. False, after telling the operator,
-// for a set without criteria, or a new one when the directory is full.
+// for a set without criteria, a new one when the directory is full, or a full disk.
 bool SaveSelectionSet(SelectionSet& set, int layout);
 
 // False, after telling the operator, when a full disk keeps the set.

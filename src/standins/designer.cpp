@@ -45,7 +45,7 @@ std::string DefinitionFileName(DefinitionKind kind) {
     return ListDataPath() + (kind == DefinitionKind::Label ? ".LBT" : ".FMT");
 }
 
-void StoreDefinition(DefinitionKind kind) {
+bool StoreDefinition(DefinitionKind kind) {
     const std::string name = DefinitionFileName(kind);
     if (!PlainFileExists(name))
         Require(WriteTextLines(name, StandardDefinition(kind, ListLayout)), name);
@@ -67,8 +67,12 @@ void StoreDefinition(DefinitionKind kind) {
         definition.window.firstFieldRecord = old->firstFieldRecord;
         (label ? KeepCounter<LabelHeader> : KeepCounter<FormHeader>)(definition.window, *old);
     }
-    CurrentList.*active = static_cast<std::int16_t>(SaveScreen(definition, number, files));
+    const std::optional<int> saved = SaveScreen(definition, number, files);
+    if (!saved)
+        return false;
+    CurrentList.*active = static_cast<std::int16_t>(*saved);
     WriteListEntry(Directory.currentList);
+    return true;
 }
 
 void RunDesigner(DefinitionKind kind) {
@@ -82,8 +86,8 @@ void RunDesigner(DefinitionKind kind) {
         ShowMessage(Message::NoCurrentList);
     } else if (LoadListLayout()) {
         try {
-            StoreDefinition(kind);
-            ShowMessage(Message::DefinitionStored, ExpandPath(DefinitionFileName(kind)));
+            if (StoreDefinition(kind))
+                ShowMessage(Message::DefinitionStored, ExpandPath(DefinitionFileName(kind)));
         } catch (const DefinitionError& error) {
             WriteWindowLine(TextWindow.area.height / 2, ExpandPath(DefinitionFileName(kind)));
             ShowMessage(Message::DefinitionFaulty, error.what());

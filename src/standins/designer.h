@@ -9,8 +9,9 @@ namespace lettrova::standins {
 std::string DefinitionFileName(DefinitionKind kind);
 
 // Stores the file's definition for ListLayout and makes it CurrentList's active one; a missing file
-// is first written with the standard one. After a DefinitionError nothing has changed.
-void StoreDefinition(DefinitionKind kind);
+// is first written with the standard one. After a DefinitionError nothing has changed, nor when it
+// gives false after the disk-space message.
+bool StoreDefinition(DefinitionKind kind);
 
 [[noreturn]] void RunDesigner(DefinitionKind kind);
 

@@ -251,7 +251,7 @@ int MakeList(const ListPlan& plan) {
     LoadMaskTable();
     LoadListDirectory();
     ListLayout = MakeLayout(plan);
-    AddDirectoryEntry(plan, SaveScreen(ListLayout, NewScreen, LayoutFiles));
+    AddDirectoryEntry(plan, SaveScreen(ListLayout, NewScreen, LayoutFiles).value());
     WriteLookupTables(plan);
 
     OpenList();

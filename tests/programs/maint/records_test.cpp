@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "console/text.h"
 #include "datastore/list_directory.h"
@@ -186,6 +190,69 @@ TEST_F(Records, LeaveTheTablesAsTheyWereOnAFullDisk) {
     Leave();
     EXPECT_EQ(home.Read("QXLSLKU.007"), table);
     EXPECT_EQ(home.Read("QX-ALT.TBL"), altKeys);
+}
+
+// On a full disk the layout, a selection set and the list's entry are refused where they are
+// saved, the stored files kept byte for byte, and each screen left as it was.
+TEST_F(Records, LeaveTheStoredScreensAsTheyWereOnAFullDisk) {
+    using Steps = std::vector<std::pair<std::string_view, std::string_view>>;  // keys, then awaited
+    const struct {
+        const char* what;
+        Steps toSave;  // the last keys save
+        Steps back;    // to the main menu
+    } cases[] = {
+        {"formulas",
+         {{"{F8}m", "F3Formula"}, {"{F2}", "Save the formulas"}, {"y", ""}},
+         {{"{F10}", "the formulas"}, {"y", MainMenu}}},
+        {"match code", {{"{F8}s", "Select Match Code Field"}, {"{F6}{F2}", ""}}, {}},
+        {"datatypes",
+         {{"{F6}", "F7Change"}, {"{F7}b", "Field Type   : Text"}, {"{F2}", ""}},
+         {{"{F10}", "F8Search"}, {"{F10}", MainMenu}}},
+        {"header info",
+         {{"{F6}", "F7Change"}, {"{F7}a", "F2Save"}, {"{F2}", ""}},
+         {{"{F10}", MainMenu}}},
+        {"selection set",
+         {{"{Alt-S}b", "OR Condition"}, {"=m*{Enter}{F6}", "Enter Name"}, {"Ms{Enter}", ""}},
+         {{"{F10}", "Abandon this Selection?"}, {"y", MainMenu}}},
+    };
+    MakeList(
+        {.fields =
+             {{"Name", FieldType::Text, 12},
+              {"Price", FieldType::Numeric, 4},
+              {.caption = "Total", .type = FieldType::Calculated, .width = 6, .definition = "B*2"},
+              {"Code", FieldType::MatchCode, 6}},
+         .records = {{"Moss", "3"}}});
+    // The directory's header is the session's own: it keeps the colours and the place in the list.
+    const auto stored = [this] {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"QXLS.LAY", "QXLSFLD.LAY", "QXLS.SEL", "QXLSFLD.SEL"})
+            files[name] = home.Exists(name) ? home.Read(name) : "";
+        files["lists"] = home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader));
+        return files;
+    };
+    const std::map<std::string, std::string> before = stored();
+    const auto changed = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, contents] : stored()) {
+            if (contents != before.at(name))
+                names.push_back(name);
+        }
+        return names;
+    };
+    for (const auto& [what, toSave, back] : cases) {
+        SCOPED_TRACE(what);
+        Terminal& screen =
+            terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+        screen.WaitFor(MainMenu);
+        for (const auto& [keys, awaited] : toSave)
+            screen.Send(keys, awaited.empty() ? "The disk is full" : awaited);
+        screen.Send("{Enter}");
+        screen.WaitUntilGone("The disk is full");
+        for (const auto& [keys, awaited] : back)
+            screen.Send(keys, awaited);
+        Leave();
+        EXPECT_THAT(changed(), testing::IsEmpty());
+    }
 }
 
 TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
