@@ -28,6 +28,7 @@ struct OpenListState {
     std::string dataFile;
     bool marked = false;  // by this program
     bool stale = false;
+    bool madeAnew = false;  // the data file, until the indexes are opened and emptied to match it
 } State;
 
 std::array<ListIndex, MaxIndexes> Indexes;
@@ -41,7 +42,7 @@ bool HoldsNothing(std::string_view name) {
            contents.find_first_not_of('\0', sizeof(StoreHeader)) == std::string::npos;
 }
 
-DosError OpenOrCreateDataFile(const std::string& name) {
+DosError OpenOrCreateDataFile(const std::string& name, bool& madeAnew) {
     const StoreFormat format{CurrentList.recordLength, CurrentList.dbase,
                              CurrentList.dbaseHeaderLength};
     const DosError error = ListFile.OpenRecordFile(name, format);
@@ -49,8 +50,15 @@ DosError OpenOrCreateDataFile(const std::string& name) {
         error == DosError::FileNotFound || (error == DosError::ReadPastEnd && HoldsNothing(name));
     if (!absent || format.dbase)
         return error;
-    if (const DosError creating = ListFile.CreateRecordFile(name, format); Failed(creating))
+    if (const DosError creating = ListFile.CreateRecordFile(name, format); Failed(creating)) {
         ReportStoreError(creating, name, 0);
+        return DosError::None;
+    }
+    // The entry's counts, and any index files left, belong to the file that has gone.
+    madeAnew = true;
+    CurrentList.recordCount = 0;
+    CurrentList.deletedCount = 0;
+    CurrentList.hiddenCount = 0;
     return DosError::None;
 }
 
@@ -74,8 +82,12 @@ void ReleaseMark() {
     CloseListDirectory();
 }
 
-void OpenOrCreateIndex(ListIndex& index) {
+void OpenOrCreateIndex(ListIndex& index, bool emptied) {
     const std::string name = ListIndexFile(index.keys.indexNumber);
+    if (emptied) {
+        index.tree.CreateIndexFile(name, index.keys.IndexKeyLength());
+        return;
+    }
     const DosError error = index.tree.OpenIndexFile(name, index.keys.IndexKeyLength());
     if (error == DosError::FileNotFound || error == DosError::ReadPastEnd) {
         State.stale |= ListFile.UsedRecordCount() > 0;
@@ -100,11 +112,15 @@ bool OpenListFile() {
     if (ListFile.IsOpen())
         return true;
     const std::string name = ListDataFile();
-    if (const DosError error = OpenOrCreateDataFile(name); Failed(error)) {
+    bool madeAnew = false;
+    if (const DosError error = OpenOrCreateDataFile(name, madeAnew); Failed(error)) {
         ExplainOpenFailure(error, name);
         return false;
     }
-    State = {.number = Directory.currentList, .dataFile = name, .stale = CurrentList.inUse};
+    State = {.number = Directory.currentList,
+             .dataFile = name,
+             .stale = CurrentList.inUse,
+             .madeAnew = madeAnew};
     CurrentList.lastCurrentRecord =
         std::clamp<RecordNumber>(CurrentList.lastCurrentRecord, 0, ListFile.LastRecord());
 
@@ -215,9 +231,10 @@ void OpenListIndexes() {
     CloseListIndexes();
     // On a full disk the list may still be looked at; each change asks for the mark again.
     std::ignore = StoreInUseMark();
+    const bool emptied = std::exchange(State.madeAnew, false);
     for (KeyLayout& keys : ListKeyLayouts()) {
         Indexes[IndexCount].keys = std::move(keys);
-        OpenOrCreateIndex(Indexes[IndexCount]);
+        OpenOrCreateIndex(Indexes[IndexCount], emptied);
         ++IndexCount;
     }
 }

@@ -27,8 +27,9 @@ inline RecordNumber PreviousRecNo = 0;
 // Start-up of the dialogue library, the store and the list directory, in that order.
 void InitDataStore(int cachePages = StandardCachePages);
 
-// Opens CurrentList's data file as ListFile; a native file that is missing or empty is made. False,
-// after telling the operator, when it cannot be opened or another program holds the list.
+// Opens CurrentList's data file as ListFile; a native file that is missing or empty is made, the
+// entry's counts are set to nothing, and the next OpenListIndexes empties the indexes to match.
+// False, after telling the operator, when it cannot be opened or another program holds the list.
 // However the program ends, the file and the indexes are closed properly.
 bool OpenListFile();
 

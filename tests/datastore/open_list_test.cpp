@@ -337,6 +337,16 @@ TEST_F(OpenListTest, OnlyAMissingOrEmptyDataFileIsMadeAnew) {
     EXPECT_EQ(home.Read("TEST.DAT"), fresh);
 }
 
+TEST_F(OpenListTest, AListMadeAnewKeepsNoCountOrKeyOfTheFileThatWent) {
+    ListPlan plan = People();
+    plan.hidden = {2, 4};
+    plan.deleted = {3};
+    MakeList(plan);
+    home.Remove("TEST.DAT");
+    EXPECT_EQ(Visit().status, 0);
+    EXPECT_EQ(FindListFault(), "");
+}
+
 TEST_F(OpenListTest, ALayoutThatDoesNotFitIsRefused) {
     const int list = MakeList(People());
     Screen layout = ListLayout;
