@@ -6,6 +6,7 @@
 
 #include "console/text.h"
 #include "datastore/list_directory.h"
+#include "dialogue/field_types.h"
 #include "platform/files.h"
 
 namespace lettrova {
@@ -47,6 +48,9 @@ bool NamesClash(const ListEntry& list, const ListEntry& other, bool isNew) {
 }  // namespace
 
 DefinitionFault CheckListDefinition(const ListEntry& list, int listNumber) {
+    // The field lets in wildcards, a date or a macro's text as well as the drives it offers.
+    if (!AnswerSet(FieldClass::Drive)[static_cast<unsigned char>(list.drive)])
+        return DefinitionFault::Drive;
     const bool isNew = listNumber == 0;
     for (int number = 1; number <= Directory.listCount; ++number) {
         if (number == listNumber)

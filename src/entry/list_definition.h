@@ -7,6 +7,7 @@ namespace lettrova {
 
 enum class DefinitionFault {
     None,
+    Drive,        // not one of the machine's list drives
     FileName,     // not allowed, or taken
     Description,  // taken
     NoDbaseFile,

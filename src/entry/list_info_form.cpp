@@ -29,6 +29,8 @@ std::string DbasePath() {
 void ReportFault(DefinitionFault fault) {
     if (fault == DefinitionFault::Description)
         ShowMessage(Message::DescriptionTaken, "List Description");
+    else if (fault == DefinitionFault::Drive)
+        ShowMessage(Message::NameRefused, "Drive");
     else if (fault == DefinitionFault::NoDbaseFile)
         ShowMessage(Message::DbaseFileNotFound, DbasePath());
     else
@@ -112,7 +114,9 @@ bool ListInfoWindow::RunDefinitionForm(Definition definition) {
         if (fault == DefinitionFault::None)
             return true;
         ReportFault(fault);
-        start = fault == DefinitionFault::Description ? Field::Description : Field::NameStart;
+        start = fault == DefinitionFault::Description ? Field::Description
+                : fault == DefinitionFault::Drive     ? Field::Drive
+                                                      : Field::NameStart;
     }
 }
 

@@ -36,6 +36,8 @@ TEST(ListDefinition, ANewListNeedsANameAndADescriptionOfItsOwn) {
         {"Donors", 'C', "NEW", "\\DB\\", NoDbaseFile},
         {"Donors", 'C', "D", "\\DB\\*", FileName},
         {"Donors", 'C', "OLD", "", FileName},  // it would share the index files of Members
+        {"Donors", '*', "NEW", {}, Drive},
+        {"Donors", '1', "NEW", {}, Drive},
     };
     for (const auto& c : cases) {
         ListEntry list;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <string_view>
 
 #include "datastore/list_directory.h"
 #include "dialogue/records.h"
 #include "listmaker/list_check.h"
+#include "platform/files.h"
 #include "platform/home.h"
 #include "soak/soak.h"
 #include "support/program_run.h"
@@ -135,6 +137,12 @@ std::map<std::string, std::string> MakeFurniture() {
     return files;
 }
 
+// Every list is furnished on drive C. One given another drive has no files there until a program
+// next opens it, and then makes them afresh.
+bool MovedAway(std::string_view fault) {
+    return !fault.starts_with("C:") && fault.ends_with(DescribeDosError(DosError::FileNotFound));
+}
+
 }  // namespace
 
 const std::map<std::string, std::string>& Furniture() {
@@ -158,7 +166,7 @@ void Furnish(const test::TestHome& home, SampleList current, Random& random) {
 void ExpectSoundLists() {
     for (SampleList list : {SampleList::Members, SampleList::Suppliers, SampleList::Sundry}) {
         const std::string fault = listmaker::FindListFault(static_cast<int>(list));
-        Expect(fault.empty() || fault == "the list is marked in use", fault);
+        Expect(fault.empty() || fault == "the list is marked in use" || MovedAway(fault), fault);
     }
 }
 
