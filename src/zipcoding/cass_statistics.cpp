@@ -13,7 +13,7 @@ constexpr int PercentWidth = 9;
 
 std::string PercentText(std::int64_t part, std::int64_t total) {
     const long double percent = total > 0 ? 100.0L * part / total : 0;
-    return PadLeft(WithThousandsCommas(RealToText(percent, 0, 2)), PercentWidth) + " %";
+    return FormatRealCommas(percent, PercentWidth - 2, 2) + " %";
 }
 
 // The one place that knows the order of the file's lines.
