@@ -80,11 +80,11 @@ TEST(ChangedFormulas, AreInForceOnlyOnceTheyAreSaved) {
     Terminal terminal(home, "qz-maint");
     terminal.WaitFor("List Maintenance");
     changeFormula(terminal, "{F10}", "y");
-    terminal.Send("{F3}{F2}", "10.00");
+    terminal.Send("{F3}{F2}", "Sum:    10.00");
     changeFormula(terminal, "{F2}", "n");
-    terminal.Send("{F3}{F2}", "10.00");
+    terminal.Send("{F3}{F2}", "Sum:    10.00");
     changeFormula(terminal, "{F2}", "y");
-    terminal.Send("{F3}{F2}", "1,010.00");
+    terminal.Send("{F3}{F2}", "Sum: 1,010.00");
     terminal.Send("{F10}");
     ASSERT_EQ(terminal.WaitForExit(), 0);
 
