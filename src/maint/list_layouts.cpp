@@ -7,6 +7,7 @@
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "dialogue/window.h"
 #include "fields/change_types.h"
 #include "fields/layout_change.h"
@@ -32,7 +33,12 @@ void AssignLayout(const Screen& offered, int layoutNumber, int listNumber) {
     const bool keysMove = !KeepsIndexKeys(offered, present);
     CurrentList.inUse = CurrentList.inUse || keysMove;
     AdoptLayout(offered.window, layoutNumber);
-    WriteListEntry(listNumber);
+    // On a full disk the list keeps the layout that its stored entry names.
+    OpenListDirectory();
+    if (!WriteWentThrough(StoreListEntry(listNumber, CurrentList), DirectoryFileName)) {
+        LoadListEntry(listNumber);
+        return;
+    }
     if (keysMove)
         ShowMessage(Message::IndexesNeedRedefining);
 }

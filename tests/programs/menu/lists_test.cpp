@@ -189,6 +189,21 @@ TEST_F(GuardedList, EveryWayToAlterItAsks) {
     EXPECT_EQ(home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader)), before);
 }
 
+// On a full disk the list keeps the layout that it has, and maintenance goes on.
+TEST_F(GuardedList, KeepsItsLayoutOnAFullDisk) {
+    const std::string before = home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader));
+    Terminal terminal(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal.Send("{F6}", "F2Select");
+    terminal.Send("a{F4}++*", "Enter Password");
+    terminal.Send("sesame{Enter}", "The fields differ");
+    terminal.Send("y", "The disk is full");
+    terminal.Send("{Enter}", "F8Search");
+    terminal.Send("{F10}", "F10Exit");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_EQ(home.Read("QX-DIR.3").substr(sizeof(DirectoryHeader)), before);
+}
+
 TEST_F(GuardedList, AsksWithoutALayoutToo) {
     LoadListEntry(1);
     CurrentList.layout = -1;

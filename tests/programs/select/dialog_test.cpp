@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "console/text.h"
@@ -143,9 +145,26 @@ TEST_F(RandomSample, TakesAboutOneRecordInN) {
     Leave();
     EXPECT_EQ(listmaker::FindListFault(), "");
     // Nine standard deviations either way.
-    const auto hidden = static_cast<int>(listmaker::ReadRows(listmaker::Records::Hidden).size());
+    const std::vector<listmaker::Row> hiddenRows = listmaker::ReadRows(listmaker::Records::Hidden);
+    const auto hidden = static_cast<int>(hiddenRows.size());
     EXPECT_GT(hidden, Records / 3 - 105);
     EXPECT_LT(hidden, Records / 3 + 105);
+
+    // Not every third record, whether they are taken in file order or in the order of the index.
+    std::vector<std::string> names;
+    for (const listmaker::Row& row : plan.records)
+        names.push_back(row.front());
+    std::vector<std::string> inIndexOrder = names;
+    std::ranges::sort(inIndexOrder);
+    std::set<std::string> taken;
+    for (const listmaker::Row& row : hiddenRows)
+        taken.insert(row.front());
+    for (const std::vector<std::string>* order : {&names, &inIndexOrder}) {
+        std::set<std::string> everyThird;
+        for (std::size_t n = 2; n < order->size(); n += 3)
+            everyThird.insert((*order)[n]);
+        EXPECT_NE(taken, everyThird);
+    }
 }
 
 }  // namespace
