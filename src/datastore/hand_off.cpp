@@ -1,19 +1,31 @@
 #include "datastore/hand_off.h"
 
+#include <string>
+
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
+#include "dialogue/progress.h"
 #include "dialogue/window.h"
 #include "platform/program.h"
 
 namespace lettrova {
 
+namespace {
+
+// The program whose hand-off is written already.
+std::string Prepared;
+
+}  // namespace
+
 void ExitToProgram(std::string_view name) {
     CloseListFiles();
     // A header that was never read would wipe out the real one.
     // On a full disk a program that has changed nothing still goes back to the menu, which is
-    // where an empty slot leads; the place in a script must not be lost, though.
+    // where an empty slot leads, or on to a program whose hand-off is written; the place in a
+    // script must not be lost, though.
     const auto tolerable = [&](DosError error) {
-        return error == DosError::DiskFull && name == MenuProgram && !Directory.batchActive;
+        return error == DosError::DiskFull && (name == MenuProgram || name == Prepared) &&
+               !Directory.batchActive;
     };
     if (ListDirectoryLoaded()) {
         if (const DosError error = StoreDirectoryHeader(); !tolerable(error))
@@ -24,6 +36,13 @@ void ExitToProgram(std::string_view name) {
     if (const DosError error = StoreNextProgramSlot(name); !tolerable(error))
         Require(error, "the next-program slot");
     Halt();
+}
+
+bool CanHandOffTo(std::string_view name) {
+    const bool written = WriteWentThrough(StoreDirectoryHeader(), DirectoryFileName) &&
+                         WriteWentThrough(StoreNextProgramSlot(name), "the next-program slot");
+    Prepared = written ? name : std::string_view();
+    return written;
 }
 
 }  // namespace lettrova

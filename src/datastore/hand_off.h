@@ -23,4 +23,8 @@ inline constexpr std::string_view LabelRunProgram = "QZ-LABRP.EXE";
 // Closes the list, writes the directory header, fills the next-program slot and halts.
 [[noreturn]] void ExitToProgram(std::string_view name = MenuProgram);
 
+// Writes the header and the slot ahead of handing off to the named program. On a full disk it says
+// so and gives false, and the program goes on where it was; no other program could be started.
+bool CanHandOffTo(std::string_view name);
+
 }  // namespace lettrova

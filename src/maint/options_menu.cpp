@@ -5,6 +5,7 @@
 #include "batch/script.h"
 #include "console/key_reader.h"
 #include "console/text.h"
+#include "datastore/hand_off.h"
 #include "datastore/list_directory.h"
 #include "datastore/list_layout.h"
 #include "datastore/open_list.h"
@@ -33,7 +34,7 @@ namespace lettrova::maint {
 namespace {
 
 void HandOverToRebuild() {
-    if (!BatchRunning || SaveResumeLine())
+    if ((!BatchRunning || SaveResumeLine()) && CanHandOffTo(RebuildProgram))
         Session.nextProgram = RebuildProgram;
 }
 
@@ -61,7 +62,7 @@ void ChangeDesignOrSequence(const Printable& what) {
                                Length(first), Design);
     }
 
-    if (choice == Design) {
+    if (choice == Design && CanHandOffTo(what.designer)) {
         Session.nextProgram = what.designer;
         Directory.returnProgram = MaintenanceProgram;
     } else if (choice == Sequence) {

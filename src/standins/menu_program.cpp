@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "batch/script.h"
@@ -17,6 +18,7 @@
 #include "dialogue/error_history.h"
 #include "dialogue/help.h"
 #include "dialogue/message.h"
+#include "dialogue/progress.h"
 #include "dialogue/script_answers.h"
 #include "entry/list_info.h"
 #include "maint/list_picker.h"
@@ -76,14 +78,17 @@ void Start(std::string_view program, Needs needs) {
     if (!IsInstalled(program) || !Has(needs) || !KeepScriptPlace())
         return;
     Directory.returnProgram = MenuProgram;
-    ExitToProgram(program);
+    if (CanHandOffTo(program))
+        ExitToProgram(program);
+    if (BatchRunning)
+        EndBatchScript(BatchEnd::Error, "The Command Was Refused");
 }
 
 // Naming no next program ends the whole run.
 [[noreturn]] void Leave() {
     BatchRunning = false;
     KeepScriptPlace();
-    WriteDirectoryHeader();
+    std::ignore = WriteWentThrough(StoreDirectoryHeader(), DirectoryFileName);
     Halt();
 }
 
@@ -196,11 +201,13 @@ void RunMenuProgram() {
     InitDataStore();
     InitBatchScript({ScriptDialect::PrintSide});
     const std::vector<std::string> refusedSettings = ApplyHomeSettings(Directory);
-    WriteDirectoryHeader();
+    const DosError stored = StoreDirectoryHeader();
     ReadDirectoryHeader();  // for the drives that it now names
 
     MenuScreen screen;
     screen.Draw();
+    // On a full disk the menu still starts, and says so.
+    std::ignore = WriteWentThrough(stored, DirectoryFileName);
     for (const std::string& setting : refusedSettings)
         ShowMessage(Message::SettingNotUnderstood, setting);
     if (!refusedSettings.empty() && !HasTerminal())

@@ -77,7 +77,7 @@ TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
     Terminal& screen =
         terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
     const auto refused = [&](std::string_view keys) {
-        screen.Send(keys, "The disk is full");
+        screen.Send(keys, "The disk is full: under");
         screen.Send("{Enter}");
         screen.WaitUntilGone("The disk is full");
     };
@@ -91,7 +91,9 @@ TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
     refused("{F7}a");
     refused("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{F2}");
     screen.Send("{F10}", "Abandon it?");
-    screen.Send("y");
+    screen.Send("y", MainMenu);
+    refused("{F8}b");  // the rebuild, and the label designer, could not be started
+    refused("{F8}j");
     EXPECT_EQ(Leave(), before);
     EXPECT_FALSE(ReadListEntry(1).inUse);
 }
@@ -168,7 +170,7 @@ TEST_F(Records, LeaveTheTablesAsTheyWereOnAFullDisk) {
     Terminal& screen =
         terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
     const auto refused = [&](std::string_view keys) {
-        screen.Send(keys, "The disk is full");
+        screen.Send(keys, "The disk is full: under");
         screen.Send("{Enter}");
         screen.WaitUntilGone("The disk is full");
     };

@@ -33,6 +33,22 @@ TEST(MainMenu, TheScriptQuestionHasTitledHelpAndCanBeCancelled) {
     EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
+// On a full disk the menu starts and ends, and says so, but can start no program.
+TEST(MainMenu, StartsOnAFullDiskAndSaysWhyNothingElseCan) {
+    const TestHome home(TestHome::Contents::Demo);
+    const std::string before = home.Read("QX-DIR.3");
+    Terminal terminal(home, RunOptions{{}, {{"LETTROVA_TEST_WRITES", "0"}}});
+    terminal.WaitFor("The disk is full: under");
+    for (const char* keys : {"{F3}", "{F10}"}) {
+        terminal.Send("{Enter}");
+        terminal.WaitUntilGone("The disk is full");
+        terminal.Send(keys, "The disk is full: under");
+    }
+    terminal.Send("{Enter}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_EQ(home.Read("QX-DIR.3"), before);
+}
+
 TEST(MainMenu, TheDemoOpensOnItsMembersAndSwitchesLists) {
     const TestHome home(TestHome::Contents::Demo);
     Terminal terminal(home);
