@@ -155,16 +155,25 @@ TEST_F(KeyIndexTest, TheBuilderMakesAValidTreeOfAnySize) {
     }
 }
 
+// Keys out of order, or a built file that cannot take the old one's place.
 TEST_F(KeyIndexTest, ABuilderThatDoesNotFinishLeavesTheOldFile) {
-    home.Write("A.ID1", "old");
-    const Outcome outcome = RunAsProgram([] {
-        IndexBuilder builder("A.ID1", 12);
-        builder.Add("B", 1);
-        builder.Add("A", 2);
-        builder.Finish();
-    });
-    EXPECT_THAT(outcome.errors, HasSubstr("out of order"));
-    EXPECT_EQ(home.Read("A.ID1"), "old");
+    for (const bool renameRefused : {false, true}) {
+        home.Write("A.ID1", "old");
+        const Outcome outcome = RunAsProgram([renameRefused] {
+            IndexBuilder builder("A.ID1", 12);
+            builder.Add("A", 1);
+            builder.Add(renameRefused ? "B" : "", 2);
+            FileFaultHook = [](FileCall call, std::string_view) {
+                return call == FileCall::Rename ? DosError::AccessDenied : DosError::None;
+            };
+            builder.Finish();
+        });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors,
+                    HasSubstr(renameRefused ? "Data Base Access Error #    5" : "out of order"));
+        EXPECT_EQ(home.Read("A.ID1"), "old");
+        EXPECT_FALSE(home.Exists(".A.ID1.new"));
+    }
 }
 
 TEST_F(KeyIndexTest, ADamagedFileGivesTheReportAndNeverACrashOrALoop) {

@@ -171,6 +171,24 @@ TEST_F(Rebuild, BuildsAnIndexWhoseFileCannotBeRenamed) {
     }
 }
 
+// When a built index cannot take the place of the old file (a folder is in the way), the run says
+// so and leaves the list asking for a rebuild, which sets it right once the way is clear.
+TEST_F(Rebuild, SaysSoWhenABuiltIndexCannotTakeItsPlace) {
+    MakeList(People());
+    const std::vector<Row> rows = ReadRows();
+    home.Remove("TEST.ID2");
+    std::filesystem::create_directories(home.Path("TEST.ID2") / "in-the-way");
+    const RunResult blocked = Run(RebuildScript);
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_THAT(blocked.errors, HasSubstr("Accessing File C:TEST.ID2"));
+    EXPECT_TRUE(ReadListEntry(1).inUse);
+    EXPECT_EQ(ReadRows(), rows);
+
+    std::filesystem::remove_all(home.Path("TEST.ID2"));
+    ExpectSuccess(RebuildScript);
+    EXPECT_EQ(ReadRows(), rows);
+}
+
 TEST_F(Rebuild, KeepsNoIndexFileThatCannotBeTrusted) {
     MakeList(People());
     DamageIndexFiles();
