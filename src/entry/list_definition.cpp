@@ -48,10 +48,13 @@ bool NamesClash(const ListEntry& list, const ListEntry& other, bool isNew) {
 }  // namespace
 
 DefinitionFault CheckListDefinition(const ListEntry& list, int listNumber) {
-    // The field lets in wildcards, a date or a macro's text as well as the drives it offers.
-    if (!AnswerSet(FieldClass::Drive)[static_cast<unsigned char>(list.drive)])
-        return DefinitionFault::Drive;
+    // The field lets in wildcards, a date or a macro's text as well as the drives it offers. A
+    // list that stays where it is keeps its drive, even one that the machine no longer offers for
+    // new lists (the fixed disks, once network drives are named).
     const bool isNew = listNumber == 0;
+    const bool driveKept = !isNew && list.drive == ReadListEntry(listNumber).drive;
+    if (!driveKept && !AnswerSet(FieldClass::Drive)[static_cast<unsigned char>(list.drive)])
+        return DefinitionFault::Drive;
     for (int number = 1; number <= Directory.listCount; ++number) {
         if (number == listNumber)
             continue;

@@ -7,7 +7,7 @@ namespace lettrova {
 
 enum class DefinitionFault {
     None,
-    Drive,        // not one of the machine's list drives
+    Drive,        // not one of the machine's list drives, nor the one the list has already
     FileName,     // not allowed, or taken
     Description,  // taken
     NoDbaseFile,

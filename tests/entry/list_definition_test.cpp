@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/site_config.h"
+#include "datastore/list_directory.h"
 #include "listmaker/list_maker.h"
 #include "support/test_home.h"
 
@@ -48,6 +50,31 @@ TEST(ListDefinition, ANewListNeedsANameAndADescriptionOfItsOwn) {
         list.dbase = c.dbaseDirectory.has_value();
         list.dbaseDirectory = c.dbaseDirectory.value_or("");
         EXPECT_EQ(CheckListDefinition(list, 0), c.fault) << c.drive << ':' << c.name;
+    }
+}
+
+// With network drives named, the fixed disks are offered no more, yet a list there may change.
+TEST(ListDefinition, AChangedListMayKeepADriveThatIsNoLongerOffered) {
+    const test::TestHome home;
+    const int number =
+        listmaker::MakeList({.description = "Members", .fileName = "OLD", .fields = {{"Name"}}});
+    const ScopeExit drivesAsBefore([] { ReadDirectoryHeader(); });
+    const ScopedValue network(SiteConfig.networkDrives, "F");
+    ReadDirectoryHeader();
+
+    ListEntry list = ReadListEntry(number);
+    list.description = "Old Members";
+    EXPECT_EQ(CheckListDefinition(list, number), DefinitionFault::None);
+    list.drive = 'D';
+    EXPECT_EQ(CheckListDefinition(list, number), DefinitionFault::Drive);
+    list.drive = 'F';
+    EXPECT_EQ(CheckListDefinition(list, number), DefinitionFault::None);
+
+    list.nameStart = 'N';
+    for (const char drive : {'C', 'F'}) {
+        list.drive = drive;
+        EXPECT_EQ(CheckListDefinition(list, 0),
+                  drive == 'F' ? DefinitionFault::None : DefinitionFault::Drive);
     }
 }
 
