@@ -34,8 +34,12 @@ namespace lettrova::maint {
 namespace {
 
 void HandOverToRebuild() {
-    if ((!BatchRunning || SaveResumeLine()) && CanHandOffTo(RebuildProgram))
+    if (BatchRunning && !SaveResumeLine())
+        return;
+    if (CanHandOffTo(RebuildProgram))
         Session.nextProgram = RebuildProgram;
+    else if (BatchRunning)  // what follows in the script was to come after the rebuild
+        EndBatchScript(BatchEnd::Error, "The Command Was Refused");
 }
 
 // The differences between the label and the form, as this menu sees them.

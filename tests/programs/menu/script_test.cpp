@@ -66,6 +66,20 @@ TEST_F(DemoScript, ComesBackFromARebuildTwoProgramsAway) {
     EXPECT_EQ(listmaker::FindListFault(Members), "");
 }
 
+// What follows the rebuild in the script must not run without it, nor from the wrong place.
+TEST_F(DemoScript, EndsWhereTheRebuildCannotBeStartedOnAFullDisk) {
+    home.Write("./script.txt", "[MAINT]\nDO REBUILD\nDO EXIT\n[REBUILD]\nDO REBUILD\n");
+    const RunResult run = RunUnattended(home, {{"--script", home.Path("./script.txt"), "qz-maint"},
+                                               {{"LETTROVA_TEST_WRITES", "0"}}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("The disk is full"));
+    EXPECT_THAT(run.errors, HasSubstr("Line #  2: The Command Was Refused"));
+    EXPECT_THAT(run.errors, Not(HasSubstr("Internal Error")));
+    LoadListDirectory();
+    EXPECT_FALSE(Directory.batchActive);
+    EXPECT_EQ(Directory.batchResumeLine, 0);
+}
+
 TEST_F(DemoScript, LoadGoesOnInAnotherScript) {
     home.Write("NEXT.SCP", "[MAIN]\nDO CHANGE=2 PASSWORD=SESAME\n");
     EXPECT_EQ(Run("[MAIN]\nDO LOAD=NEXT.SCP\nDO LABELS\n").status, 0);
