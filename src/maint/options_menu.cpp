@@ -66,9 +66,14 @@ void ChangeDesignOrSequence(const Printable& what) {
                                Length(first), Design);
     }
 
-    if (choice == Design && CanHandOffTo(what.designer)) {
-        Session.nextProgram = what.designer;
+    if (choice == Design) {
+        // The header that the hand-off writes ahead names the way back.
+        const auto caller = Directory.returnProgram;
         Directory.returnProgram = MaintenanceProgram;
+        if (CanHandOffTo(what.designer))
+            Session.nextProgram = what.designer;
+        else
+            Directory.returnProgram = caller;
     } else if (choice == Sequence) {
         RemoveBlanks(sequence);
         if (const std::optional<std::string> answer =

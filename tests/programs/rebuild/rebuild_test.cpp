@@ -171,9 +171,9 @@ TEST_F(Rebuild, BuildsAnIndexWhoseFileCannotBeRenamed) {
     }
 }
 
-// When a built index cannot take the place of the old file (a folder is in the way), the run says
-// so and leaves the list asking for a rebuild, which sets it right once the way is clear.
-TEST_F(Rebuild, SaysSoWhenABuiltIndexCannotTakeItsPlace) {
+// With a folder where an index file goes, that index cannot be made: the run says so and leaves
+// the list asking for a rebuild, which sets it right once the way is clear.
+TEST_F(Rebuild, SaysSoWhenAFolderStandsWhereAnIndexGoes) {
     MakeList(People());
     const std::vector<Row> rows = ReadRows();
     home.Remove("TEST.ID2");
