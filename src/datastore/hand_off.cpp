@@ -14,7 +14,7 @@ namespace lettrova {
 
 namespace {
 
-// The program whose hand-off is written already.
+// The program whose hand-off CanHandOffTo has tried and written.
 std::string Prepared;
 
 }  // namespace

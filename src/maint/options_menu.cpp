@@ -67,7 +67,7 @@ void ChangeDesignOrSequence(const Printable& what) {
     }
 
     if (choice == Design) {
-        // The header that the hand-off writes ahead names the way back.
+        // The header that the try writes must already name the way back.
         const auto caller = Directory.returnProgram;
         Directory.returnProgram = MaintenanceProgram;
         if (CanHandOffTo(what.designer))

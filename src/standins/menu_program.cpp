@@ -39,10 +39,15 @@ constexpr std::string_view ScriptSection = "[MAIN]";
 // What a program cannot work without.
 enum class Needs { Nothing, List, Layout };
 
-bool Refuse(MessageId message, std::string_view parameter = {}) {
-    ShowMessage(message, parameter);
+// No later step of a script may build on a command that was refused.
+void CallOffScript() {
     if (BatchRunning)
         EndBatchScript(BatchEnd::Error, "The Command Was Refused");
+}
+
+bool Refuse(MessageId message, std::string_view parameter = {}) {
+    ShowMessage(message, parameter);
+    CallOffScript();
     return false;
 }
 
@@ -80,8 +85,7 @@ void Start(std::string_view program, Needs needs) {
     Directory.returnProgram = MenuProgram;
     if (CanHandOffTo(program))
         ExitToProgram(program);
-    if (BatchRunning)
-        EndBatchScript(BatchEnd::Error, "The Command Was Refused");
+    CallOffScript();  // the disk is full, and has been said to be
 }
 
 // Naming no next program ends the whole run.
