@@ -22,6 +22,19 @@ protected:
         listmaker::MakeList(plan);
         return Start();
     }
+    // On a disk that takes no more writes.
+    Terminal& StartOnAFullDisk() {
+        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}})
+            .WaitFor(MainMenu);
+        return *terminal;
+    }
+
+    // The keys are answered with the disk-space message, which the operator then clears.
+    void Refused(std::string_view keys, std::string_view message = "The disk is full: under") {
+        terminal->Send(keys, message);
+        terminal->Send("{Enter}");
+        terminal->WaitUntilGone("The disk is full");
+    }
 
     // From the main menu; the run must have gone well.
     void Leave() {

@@ -74,26 +74,19 @@ TEST_F(Records, TheCityCheckNamesAZipPlus4CodeWhole) {
 TEST_F(Records, AreShownButLeftAloneOnAFullDisk) {
     MakeList(Plan());
     const std::vector<Row> before = ReadRows();
-    Terminal& screen =
-        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
-    const auto refused = [&](std::string_view keys) {
-        screen.Send(keys, "The disk is full: under");
-        screen.Send("{Enter}");
-        screen.WaitUntilGone("The disk is full");
-    };
-    screen.WaitFor(MainMenu);
+    Terminal& screen = StartOnAFullDisk();
     screen.Send("{Home}", "Troy");
     screen.Send("{Down}", "Eugene");
-    refused("{F3}{Ctrl-Y}Zane{F2}");
+    Refused("{F3}{Ctrl-Y}Zane{F2}");
     screen.Send("{F10}", "Abandon it?");
     screen.Send("y", MainMenu);
-    refused("{Alt-F7}");
-    refused("{F7}a");
-    refused("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{F2}");
+    Refused("{Alt-F7}");
+    Refused("{F7}a");
+    Refused("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{F2}");
     screen.Send("{F10}", "Abandon it?");
     screen.Send("y", MainMenu);
-    refused("{F8}b");  // the rebuild, and the label designer, could not be started
-    refused("{F8}j");
+    Refused("{F8}b");  // the rebuild, and the label designer, could not be started
+    Refused("{F8}j");
     EXPECT_EQ(Leave(), before);
     EXPECT_FALSE(ReadListEntry(1).inUse);
 }
@@ -167,26 +160,19 @@ TEST_F(Records, LeaveTheTablesAsTheyWereOnAFullDisk) {
               .records = {{"Ames", "2"}}});
     const std::string table = home.Read("QXLSLKU.007");
     const std::string altKeys = home.Read("QX-ALT.TBL");
-    Terminal& screen =
-        terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
-    const auto refused = [&](std::string_view keys) {
-        screen.Send(keys, "The disk is full: under");
-        screen.Send("{Enter}");
-        screen.WaitUntilGone("The disk is full");
-    };
-    screen.WaitFor(MainMenu);
+    Terminal& screen = StartOnAFullDisk();
     screen.Send("{Home}{F3}{Enter}", "Life");
-    refused("{F6}Gold{Enter}");
-    refused("{F9}{Ctrl-Y}Fancy{Enter}");
+    Refused("{F6}Gold{Enter}");
+    Refused("{F9}{Ctrl-Y}Fancy{Enter}");
     EXPECT_TRUE(screen.Shows("2   Life"));
     screen.Send("{F10}", "Abandon it?");
     screen.Send("y", MainMenu);
     screen.Send("{F8}e", "Alt-Key Texts");
     screen.Send("{F3}Hello{F10}");
     screen.WaitUntilIdle();
-    refused("{F2}");
+    Refused("{F2}");
     screen.Send("{F10}", "Save them?");
-    refused("y");
+    Refused("y");
     screen.Send("{F10}", "Save them?");
     screen.Send("n", MainMenu);
     Leave();
@@ -243,9 +229,7 @@ TEST_F(Records, LeaveTheStoredScreensAsTheyWereOnAFullDisk) {
     };
     for (const auto& [what, toSave, back] : cases) {
         SCOPED_TRACE(what);
-        Terminal& screen =
-            terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
-        screen.WaitFor(MainMenu);
+        Terminal& screen = StartOnAFullDisk();
         for (const auto& [keys, awaited] : toSave)
             screen.Send(keys, awaited.empty() ? "The disk is full" : awaited);
         screen.Send("{Enter}");

@@ -133,13 +133,10 @@ TEST_F(Tools, AreRefusedOnADiskThatIsFullFromTheStart) {
         record.emplace_back("1");
     listmaker::MakeList(plan);
     const std::vector<listmaker::Row> before = listmaker::ReadRows(Records::InUse);
-    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
-    terminal->WaitFor(MainMenu);
+    StartOnAFullDisk();
     for (const auto& [tool, keys, leave] : cases) {
         SCOPED_TRACE(tool);
-        terminal->Send(keys, "The disk is full");
-        terminal->Send("{Enter}");
-        terminal->WaitUntilGone("The disk is full");
+        Refused(keys, "The disk is full");
         for (const std::string& step : leave)
             Type({step});
         terminal->WaitFor(MainMenu);

@@ -128,8 +128,7 @@ TEST_F(Duplicates, TheScreenReportPagesAndHides) {
 
 TEST_F(Duplicates, TheScreenReportEndsOnAFullDisk) {
     MakeList(People());
-    terminal.emplace(home, RunOptions{{"qz-maint"}, {{"LETTROVA_TEST_WRITES", "0"}}});
-    terminal->WaitFor(MainMenu);
+    StartOnAFullDisk();
     terminal->Send("{F8}caa", "The disk is full");
     terminal->Send("{Enter}", MainMenu);
     EXPECT_FALSE(home.Exists("TEST.DUP"));
