@@ -1,5 +1,7 @@
 #include "console/site_config.h"
 
+#include <utility>
+
 #include "console/file_names.h"
 #include "console/key_reader.h"
 #include "console/text.h"
@@ -35,7 +37,10 @@ void InitSiteConfig() {
     SiteConfig = {};
     if (const std::optional<std::string> path = FindOnPath("QXLIST.CFG"))
         ReadConfigFile(*path);
-    SiteConfig.masterPassword = HomeSetting("passwords", "master").value_or("");
+    // One that is too long is reported where settings.ini is applied.
+    if (std::string master = HomeSetting("passwords", "master").value_or("");
+        master.size() <= MaxPasswordLength)
+        SiteConfig.masterPassword = std::move(master);
 
     KeyReader.clockEnabled = true;
     KeyReader.batchRequestBlocked = false;

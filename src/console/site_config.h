@@ -1,10 +1,14 @@
 // The site settings, and the start-up that every program shares.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace lettrova {
+
+// As many characters as a list's password holds. A longer one in settings.ini is not taken.
+inline constexpr std::size_t MaxPasswordLength = 10;
 
 // The first four are the lines of QXLIST.CFG.
 struct SiteSettings {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/numbers.h"
+#include "console/site_config.h"
 #include "console/text.h"
 #include "console/words.h"
 #include "platform/files.h"
@@ -23,6 +24,11 @@ constexpr std::array<std::string_view, 7> PrinterPorts = {"LPT1", "LPT2", "LPT3"
 constexpr std::array<std::string_view, 4> DialerPorts = {"COM1", "COM2", "COM3", "COM4"};
 constexpr int LastPrinterRecord = 127;
 constexpr int LastOutput = 11;
+// A printer's line settings take a speed from 150 up, and 150 stands for 38400. The serial
+// service's 110 would stand for 19200, which a slot without line settings has already.
+constexpr int SlowestPrinterSpeed = 150;
+
+static_assert(decltype(DirectoryHeader::managerPassword)::Capacity == MaxPasswordLength);
 
 std::optional<int> NumberIn(std::string_view text, int low, int high) {
     const int number = ParseNumber(text);
@@ -54,14 +60,21 @@ std::optional<int> LineParameters(std::string_view text) {
 // Reads one section's settings, and notes those that make no sense.
 class Section {
 public:
-    Section(std::string_view name, std::vector<std::string>& refused)
+    Section(std::string_view name, std::vector<RefusedSetting>& refused)
         : name_(name), refused_(refused) {}
 
     std::string Text(std::string_view key) const { return HomeSetting(name_, key).value_or(""); }
 
     void Refuse(std::string_view key) {
-        refused_.push_back(
-            Concat('[', name_, "] ", key, " (line ", HomeSettingLine(name_, key), ')'));
+        refused_.push_back({std::string(name_), std::string(key), HomeSettingLine(name_, key)});
+    }
+
+    // False, with the setting refused, when its text is longer than that.
+    bool FitsIn(std::string_view key, std::size_t length) {
+        if (Text(key).size() <= length)
+            return true;
+        Refuse(key);
+        return false;
     }
 
     // An empty setting that the parser cannot use is no mistake.
@@ -93,7 +106,7 @@ public:
 
 private:
     std::string_view name_;
-    std::vector<std::string>& refused_;
+    std::vector<RefusedSetting>& refused_;
 };
 
 // A drive is one of the home's one-letter folders or links.
@@ -110,18 +123,38 @@ int LastTableRecord() {
     return std::min<int>(LastPrinterRecord, static_cast<int>(table.size / PrinterRecordSize) - 1);
 }
 
+// Only a serial port takes line settings.
+std::optional<int> PrinterLineParameters(std::string_view text, std::optional<int> port) {
+    if (text.empty())
+        return 0;
+    const bool serial =
+        port == static_cast<int>(PortCode::Com1) || port == static_cast<int>(PortCode::Com2);
+    const std::optional<int> parameters = LineParameters(text);
+    if (!serial || !parameters ||
+        LineSettings::FromParameterByte(static_cast<Byte>(*parameters)).baud < SlowestPrinterSpeed)
+        return std::nullopt;
+    return parameters;
+}
+
 void ApplyPrinterSlot(Section& printers, int slot, DirectoryHeader& header) {
     const std::string key = Concat("slot", slot + 1);
     const std::string text = printers.Text(key);
     const std::optional<int> printer = NumberIn(TakeWord(text, 1), 0, LastTableRecord());
     const std::optional<int> port = PlaceIn(PrinterPorts, TakeWord(text, 2));
-    const std::optional<int> line = LineParameters(TakeWord(text, 3));
-    if (printer && port && line) {
+    const std::optional<int> line = PrinterLineParameters(TakeWord(text, 3), port);
+    if (printer && port && line && TakeWord(text, 4).empty()) {
         header.printerSlots[slot] = {static_cast<Byte>(*printer), static_cast<PortCode>(*port)};
         header.printerLineParameters[slot] = static_cast<Byte>(*line);
     } else if (!text.empty()) {
         printers.Refuse(key);
     }
+}
+
+// The programs read the master password themselves, and pass over one that is too long.
+void ApplyPasswords(Section passwords, DirectoryHeader& header) {
+    if (passwords.FitsIn("manager", MaxPasswordLength))
+        header.managerPassword = UpperCaseAscii(passwords.Text("manager"));
+    passwords.FitsIn("master", MaxPasswordLength);
 }
 
 void ApplyPrinters(Section printers, DirectoryHeader& header) {
@@ -180,9 +213,19 @@ void FindDrives(DirectoryHeader& header) {
 
 }  // namespace
 
-std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header) {
-    std::vector<std::string> refused;
-    header.managerPassword = UpperCaseAscii(HomeSetting("passwords", "manager").value_or(""));
+std::string RefusedSetting::Text(std::size_t length) const {
+    const std::string number = Concat(" (line ", line, ')');
+    std::string setting = Concat('[', section, "] ", key);
+    if (setting.size() + number.size() > length)
+        setting = key;  // each name is used in one section only
+    if (setting.size() + number.size() > length)
+        setting.resize(length - std::min(length, number.size()));
+    return setting + number;
+}
+
+std::vector<RefusedSetting> ApplyHomeSettings(DirectoryHeader& header) {
+    std::vector<RefusedSetting> refused;
+    ApplyPasswords({"passwords", refused}, header);
     Section("terminal", refused).TakeSwitch("mouse", header.mouseOption);
     ApplyPrinters({"printers", refused}, header);
     ApplyDialer({"dialer", refused}, header);

@@ -1,6 +1,7 @@
 // The part of settings.ini that programs read from the list directory's header.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,20 @@
 
 namespace lettrova {
 
-// Puts the settings, and the drives that the home has, into the header. A setting that cannot be
-// understood, or names a printer record or a drive that is not there, leaves its part as it was;
-// the result names those with their lines, as in "[printers] slot1 (line 18)".
-std::vector<std::string> ApplyHomeSettings(DirectoryHeader& header);
+// A setting that cannot be understood, is too long, or names a printer record or a drive that is
+// not there.
+struct RefusedSetting {
+    std::string section;
+    std::string key;
+    int line = 0;  // of settings.ini, counting from 1
+
+    // "[printers] slot1 (line 18)". Cut to `length`, the line number stays whole: the section, and
+    // then the end of the name, give way to it.
+    std::string Text(std::size_t length = std::string::npos) const;
+};
+
+// Puts the settings, and the drives that the home has, into the header. A setting that is refused
+// leaves its part as it was.
+std::vector<RefusedSetting> ApplyHomeSettings(DirectoryHeader& header);
 
 }  // namespace lettrova

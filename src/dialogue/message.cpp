@@ -16,8 +16,6 @@ namespace lettrova {
 
 namespace {
 
-constexpr std::size_t MaxParameterLength = 40;
-
 File MessageFile;
 
 struct StandingMessage {
@@ -32,7 +30,7 @@ MessageRecord ReadMessage(MessageId message, std::string_view parameter) {
             MessageFile.Path());
     for (auto& line : record.lines) {
         if (const std::size_t mark = line.view().find('^'); mark != std::string_view::npos)
-            line = line.str().replace(mark, 1, parameter.substr(0, MaxParameterLength));
+            line = line.str().replace(mark, 1, parameter.substr(0, MaxMessageParameter));
     }
     return record;
 }

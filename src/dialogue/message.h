@@ -1,6 +1,7 @@
 // Numbered operator messages.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "dialogue/text_ids.h"
@@ -19,6 +20,9 @@ inline Answer MessageAnswer;
 
 // A missing file turns every message off.
 void OpenMessageFile(std::string_view name);
+
+// What of a message's parameter is shown; the rest is cut off.
+inline constexpr std::size_t MaxMessageParameter = 40;
 
 // Shows a message and waits for its answer, unless it is of the kind that stays on the screen.
 //

@@ -44,10 +44,10 @@ void SetBatchActive(bool active) {
 
 // What the menu does first, for a run that starts elsewhere. False when a setting makes no sense.
 bool ApplySettings(LaunchSession& session) {
-    std::vector<std::string> refused;
+    std::vector<RefusedSetting> refused;
     ChangeDirectoryHeader([&](DirectoryHeader& header) { refused = ApplyHomeSettings(header); });
-    for (const std::string& setting : refused)
-        session.Report(ToUtf8(setting) + " in settings.ini is not understood");
+    for (const RefusedSetting& setting : refused)
+        session.Report(ToUtf8(setting.Text()) + " in settings.ini is not understood");
     return refused.empty();
 }
 

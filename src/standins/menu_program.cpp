@@ -204,7 +204,7 @@ void RunMenuProgram() {
     InstallInternalErrorHandler();
     InitDataStore();
     InitBatchScript({ScriptDialect::PrintSide});
-    const std::vector<std::string> refusedSettings = ApplyHomeSettings(Directory);
+    const std::vector<RefusedSetting> refusedSettings = ApplyHomeSettings(Directory);
     const DosError stored = StoreDirectoryHeader();
     ReadDirectoryHeader();  // for the drives that it now names
 
@@ -212,8 +212,8 @@ void RunMenuProgram() {
     screen.Draw();
     // On a full disk the menu still starts, and says so.
     std::ignore = WriteWentThrough(stored, DirectoryFileName);
-    for (const std::string& setting : refusedSettings)
-        ShowMessage(Message::SettingNotUnderstood, setting);
+    for (const RefusedSetting& setting : refusedSettings)
+        ShowMessage(Message::SettingNotUnderstood, setting.Text(MaxMessageParameter));
     if (!refusedSettings.empty() && !HasTerminal())
         Leave();  // nobody has seen that the output may go astray
     // A name still in the slot is one that the launcher could not start.

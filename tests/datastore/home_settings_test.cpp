@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "console/site_config.h"
 #include "support/test_home.h"
 
 namespace lettrova {
@@ -17,6 +22,7 @@ TEST(HomeSettings, ReachTheDirectoryHeader) {
     const test::TestHome home;
     home.Set("passwords", "manager", "Boss");
     home.Set("printers", "slot2", "7 com2 2400,e,7,2");
+    home.Set("printers", "slot3", "0 COM1 150,N,8,1");  // stands for 38400
     home.Set("dialer", "port", "COM4");
     home.Set("dialer", "line", "");
     home.Set("sort", "drive", "d");
@@ -30,10 +36,20 @@ TEST(HomeSettings, ReachTheDirectoryHeader) {
     EXPECT_EQ(header.printerSlots[1].printer, 7);
     EXPECT_EQ(header.printerSlots[1].port, PortCode::Com2);
     EXPECT_EQ(header.printerLineParameters[1], 0b101'11'1'10);
+    EXPECT_EQ(header.printerLineParameters[2], 0b001'00'0'11);
     EXPECT_EQ(header.dialerPort, 3);
     EXPECT_EQ(header.dialerLineParameters, 0);
     EXPECT_EQ(header.sortDrive, 'D');
     EXPECT_EQ(header.lastFixedDrive, 'E');
+}
+
+TEST(HomeSettings, APrinterSlotTakesLineSettingsOnlyForASerialPort) {
+    const test::TestHome home;
+    for (const char* slot : {"0 LPT1 9600,N,8,1", "0 COM1 9600,N,8,1 fast", "0 DISK 1200,N,8,1"}) {
+        home.Set("printers", "slot1", slot);
+        DirectoryHeader header;
+        EXPECT_EQ(ApplyHomeSettings(header).size(), 1) << slot;
+    }
 }
 
 TEST(HomeSettings, OneThatMakesNoSenseIsNamedWithItsLineAndChangesNothing) {
@@ -44,29 +60,56 @@ TEST(HomeSettings, OneThatMakesNoSenseIsNamedWithItsLineAndChangesNothing) {
                "slot2 = 26 LPT2\n"  // the table's last record is 25
                "slot3 = 25 com1\n"
                "default_output = 12\n"
+               "slot4 = 0 COM2 110,N,8,1\n"  // what a slot without a speed runs at
                "[switches]\n"
                "status_files = maybe\n"
+               "default_destination_name = perhaps\n"
                "[sort]\n"
                "drive = Q\n"
                "[dos]\n"
-               "path = C:\\LETTROV;Q:\\TOOLS\n");
+               "path = C:\\LETTROV;Q:\\TOOLS\n"
+               "[passwords]\n"
+               "manager = Kingfishers\n"  // longer than a list's password
+               "master = 12345678901\n");
 
     DirectoryHeader header;
     header.printerSlots[1] = {4, PortCode::Lpt3};
+    header.printerSlots[3] = {2, PortCode::Lpt1};
     header.defaultOutput = 2;
     header.statusFilesOn = true;
     header.sortDrive = 'C';
-    EXPECT_THAT(ApplyHomeSettings(header),
-                ElementsAre("[printers] slot1 (line 2)", "[printers] slot2 (line 3)",
-                            "[printers] default_output (line 5)", "[sort] drive (line 9)",
-                            "[switches] status_files (line 7)", "[dos] path (line 11)"));
+    header.managerPassword = "BOSS";
+    const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
+    std::vector<std::string> texts;
+    std::ranges::transform(refused, std::back_inserter(texts),
+                           [](const RefusedSetting& setting) { return setting.Text(); });
+    EXPECT_THAT(
+        texts, ElementsAre("[passwords] manager (line 15)", "[passwords] master (line 16)",
+                           "[printers] slot1 (line 2)", "[printers] slot2 (line 3)",
+                           "[printers] slot4 (line 6)", "[printers] default_output (line 5)",
+                           "[sort] drive (line 11)", "[switches] status_files (line 8)",
+                           "[switches] default_destination_name (line 9)", "[dos] path (line 13)"));
     EXPECT_EQ(header.printerSlots[0].printer, 0);
     EXPECT_EQ(header.printerSlots[1].printer, 4);
     EXPECT_EQ(header.printerSlots[1].port, PortCode::Lpt3);
     EXPECT_EQ(header.printerSlots[2].printer, 25);
+    EXPECT_EQ(header.printerSlots[3].printer, 2);
     EXPECT_EQ(header.defaultOutput, 2);
     EXPECT_TRUE(header.statusFilesOn);
     EXPECT_EQ(header.sortDrive, 'C');
+    EXPECT_EQ(header.managerPassword.view(), "BOSS");
+
+    // Where the text must be short, the line number stays whole.
+    ASSERT_EQ(refused.size(), 10);
+    EXPECT_EQ(refused[1].Text(40), "[passwords] master (line 16)");
+    EXPECT_EQ(refused[8].Text(40), "default_destination_name (line 9)");
+    EXPECT_EQ(refused[8].Text(20), "default_des (line 9)");
+
+    InitSiteConfig();
+    EXPECT_EQ(SiteConfig.masterPassword, "");
+    home.Set("passwords", "master", "1234567890");
+    InitSiteConfig();
+    EXPECT_EQ(SiteConfig.masterPassword, "1234567890");
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSenseAndNamesItsLine) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"printers", "slot1", "0 LPT9"},
         {"printers", "slot2", "99 LPT2"},  // past the end of the printer table
-        {"sort", "drive", "Q"}};
+        {"sort", "drive", "Q"},
+        {"switches", "default_destination_name", "maybe"}};  // standard error has room for all
     for (const auto& [section, key, value] : cases) {
         const TestHome home;
         const auto line = std::ranges::count(home.Read("./settings.ini"), '\n') + 3;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "console/text.h"
 #include "datastore/list_directory.h"
 #include "listmaker/list_check.h"
 #include "support/program_run.h"
@@ -107,9 +110,14 @@ TEST_F(DemoScript, AStepThatFailsStopsTheRun) {
 
 TEST_F(DemoScript, ASettingThatMakesNoSenseStopsTheRun) {
     home.Set("printers", "slot1", "laser");
+    home.Set("switches", "first_barcode_variant", "maybe");
+    const auto line = std::ranges::count(home.Read("./settings.ini"), '\n');
     const RunResult run = Run("[MAIN]\nDO CHANGE=2 PASSWORD=SESAME\nDO EXIT\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.errors, HasSubstr("[printers] slot1"));
+    // The message has room for the whole line number, though not for the section too.
+    EXPECT_THAT(run.errors,
+                HasSubstr(Concat("makes no sense: first_barcode_variant (line ", line, ") It")));
     EXPECT_EQ(Directory.currentList, Members);
 }
 
