@@ -61,7 +61,7 @@ Keeps mailing lists of US addresses. Without PROGRAM it opens the menu.
   --home DIR     the folder that holds the lists and the settings; otherwise
                  $LETTROVA_HOME, or ~/.local/share/lettrova
   --demo         start a new home with sample lists (~/.local/share/lettrova-demo)
-  --script FILE  run a batch script; this needs no terminal
+  --script FILE  run a batch script; a run without a terminal needs one
   PROGRAM        start there, such as qz-maint or qz-lbcnv, and end in place of
                  returning to the menu
   --help, --version

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/launch.h"
+#include "platform/program.h"
 
 namespace lettrova::launcher {
 
@@ -85,7 +86,16 @@ bool RunPrograms(LaunchSession& session, const std::optional<std::string>& first
     }
 }
 
+// Without a terminal only a script can answer a program, but the label converter, which reads its
+// answers line by line.
+void CheckSomethingAnswers(const CommandLine& command) {
+    if (!command.script && command.program != ExecutableName(LabelConverterProgram) &&
+        !TerminalPresent())
+        throw UsageError("a run without a terminal needs --script FILE");
+}
+
 bool RunSuite(const CommandLine& command) {
+    CheckSomethingAnswers(command);
     const std::string script = command.script ? ReadHostFile(*command.script) : "";
     const HomeKind kind = command.demo ? HomeKind::Demo : HomeKind::Own;
     LaunchSession session(command.home.value_or(DefaultHome(kind)), kind);

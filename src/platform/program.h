@@ -63,6 +63,9 @@ inline ErrorHooks RuntimeErrorHooks;
 // False under cron or in a pipe: nothing is drawn and no key will ever come.
 bool HasTerminal();
 
+// What HasTerminal will say, before the terminal is taken over.
+bool TerminalPresent();
+
 // Writes one line to standard error when there is no terminal; otherwise does nothing.
 void LogUnattended(std::string_view line);
 

@@ -23,14 +23,23 @@ bool Attached = false;
 bool Owned = false;
 termios UsersModes;
 
+bool ReadUsersModes(termios& modes) {
+    return isatty(STDOUT_FILENO) != 0 && tcgetattr(STDIN_FILENO, &modes) == 0;
+}
+
 }  // namespace
 
 bool HasTerminal() {
     return Attached;
 }
 
+bool TerminalPresent() {
+    termios modes{};
+    return ReadUsersModes(modes);
+}
+
 void host::ClaimTerminal() {
-    Attached = isatty(STDOUT_FILENO) != 0 && tcgetattr(STDIN_FILENO, &UsersModes) == 0;
+    Attached = ReadUsersModes(UsersModes);
     if (!Attached || std::getenv(TerminalHeldVariable) != nullptr)
         return;
     termios raw = UsersModes;

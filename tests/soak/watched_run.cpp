@@ -19,8 +19,10 @@ constexpr std::string_view ErrorFile = "./errors.txt";
 constexpr std::string_view ScriptFile = "./script.txt";
 
 // Standard error goes to a file, since a long report would scroll off the screen. The limit on a
-// file's size keeps a runaway printout from filling the real disk.
-test::RunOptions Command(Round& round, const Launch& launch, std::vector<std::string> prefix = {}) {
+// file's size keeps a runaway printout from filling the real disk. Without a terminal only the
+// label converter may start with no script.
+test::RunOptions Command(Round& round, const Launch& launch, std::vector<std::string> prefix = {},
+                         bool attended = true) {
     test::RunOptions options{
         {"-c", R"(ulimit -f 400000; exec "$@" 2>"$0")", round.home.Path(ErrorFile)},
         launch.environment,
@@ -32,7 +34,7 @@ test::RunOptions Command(Round& round, const Launch& launch, std::vector<std::st
     std::vector<std::string>& arguments = options.arguments;
     arguments.insert(arguments.end(), prefix.begin(), prefix.end());
     arguments.insert(arguments.end(), {test::BuiltProgram("lettrova"), launch.program});
-    if (!launch.script.empty()) {
+    if (!launch.script.empty() || (!attended && launch.program != "qz-lbcnv")) {
         round.home.Write(ScriptFile, launch.script);
         arguments.insert(arguments.end(), {"--script", round.home.Path(ScriptFile)});
     }
@@ -51,7 +53,7 @@ Outcome Judge(const Round& round, int status) {
 
 int RunFor(Round& round, const Launch& launch, std::chrono::duration<double> lifetime) {
     const test::RunOptions command =
-        Command(round, launch, {"timeout", "-s", "KILL", std::to_string(lifetime.count())});
+        Command(round, launch, {"timeout", "-s", "KILL", std::to_string(lifetime.count())}, false);
     const int status = RunUnattended(round.home, command).status;
     AwaitFreeHome(round.home);
     return status;

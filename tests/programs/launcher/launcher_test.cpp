@@ -25,6 +25,24 @@ TEST(Launcher, BadUsageIsOneLineAndStatusTwo) {
     }
 }
 
+// A forgotten --script must not look like a run that went well.
+TEST(Launcher, WithNoTerminalNeedsAScriptAndWritesNothingWithout) {
+    const TestHome parent;
+    const std::string home = "--home=" + parent.Path("new/home").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--demo"}, {"qz-maint"}, {"qz-lbdef"}}) {
+        std::vector<std::string> command = {BuiltProgram("lettrova"), home};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const RunResult run = RunCommand(command);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors,
+                  "lettrova: a run without a terminal needs --script FILE (see lettrova --help)\n");
+        EXPECT_FALSE(parent.Exists("new/home"));
+    }
+    for (const char* option : {"--help", "--version"})
+        EXPECT_EQ(RunCommand({BuiltProgram("lettrova"), home, option}).status, 0);
+}
+
 TEST(Launcher, MakesAPrivateHomeAndNeverOverwritesTheOperatorsFiles) {
     const TestHome parent;
     const std::vector<std::string> command = {

@@ -117,7 +117,7 @@ TEST_F(ChangedLayout, IsRefusedForADbaseFileWhoseFieldsOverrunItsRecords) {
     file[10] = 5;  // the record length
     home.Write("TEST.DBF", file);
 
-    const RunResult run = RunUnattended(home, {.arguments = {"qz-laydf"}});
+    const RunResult run = RunScript(home, "", "qz-laydf");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.errors, testing::HasSubstr("more fields than its records hold"));
 }

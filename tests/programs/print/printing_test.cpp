@@ -33,7 +33,7 @@ protected:
 
     RunResult Define(std::string_view program, std::string_view file, std::string_view text) {
         home.Write(file, text);
-        return RunUnattended(home, {{std::string(program)}});
+        return RunScript(home, "", program);
     }
     void DefineLabel(std::string_view text) {
         ASSERT_EQ(Define("qz-lbdef", "TEST.LBT", text).status, 0);
