@@ -72,27 +72,16 @@ fs::path AsSpelled(const fs::path& path) {
     return path;
 }
 
-// A file of the home is the operator's, unless it is one of the programs' own or is still exactly
-// the shipped file's earlier form, which the `earlier` folder keeps.
-bool KeptUpToDate(const std::string& name, const fs::path& target, const fs::path& earlier) {
-    if (std::ranges::count(ProgramsOwnFiles, host::DosName(name)) > 0)
-        return true;
-    std::string form;
-    std::string copy;
-    return !Failed(host::ReadFile(earlier / name, form)) && !Failed(host::ReadFile(target, copy)) &&
-           copy == form;
-}
-
-void CopyMissingFiles(const fs::path& from, const fs::path& to, const fs::path& earlier) {
+void CopyMissingFiles(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const std::string& name : host::ListDirectory(from)) {
         const fs::path target = AsSpelled(to / name);
         if (fs::is_directory(from / name)) {
-            CopyMissingFiles(from / name, target, earlier / name);
+            CopyMissingFiles(from / name, target);
             continue;
         }
         const bool present = fs::exists(fs::symlink_status(target));
-        if (present && !KeptUpToDate(name, target, earlier))
+        if (present && std::ranges::count(ProgramsOwnFiles, host::DosName(name)) == 0)
             continue;
         const std::string contents = ReadHostFile(from / name);
         if (!present || ReadHostFile(target) != contents)
@@ -146,8 +135,8 @@ void PrepareHome(const std::string& home, HomeKind kind, const std::string& ship
 
     MakeHomeFolder(root);
     if (kind == HomeKind::Demo && !fs::exists(AsSpelled(root / "C/LETTROV/QX-DIR.3")))
-        CopyMissingFiles(shipped / "demo", root, shipped / "superseded");
-    CopyMissingFiles(shipped / "home", root, shipped / "superseded");
+        CopyMissingFiles(shipped / "demo", root);
+    CopyMissingFiles(shipped / "home", root);
     // Drive A may be a link to a disk that is not there now.
     for (const char* folder : {"A", "ports", "resident"}) {
         if (!fs::exists(fs::symlink_status(root / folder)))

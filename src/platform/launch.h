@@ -23,9 +23,8 @@ std::string DefaultHome(HomeKind kind);
 // Where the shipped files are, beside the programs in a build tree and when installed.
 std::string ShippedFilesFolder();
 
-// Makes a home, or adds to it the shipped files that it lacks. The files that no operator changes,
-// and those still exactly in a form shipped earlier, are brought up to date; the demo's go only
-// into a home that has no list directory yet.
+// Makes a home, or adds to it the shipped files that it lacks. The files that no operator changes
+// are brought up to date; the demo's go only into a home that has no list directory yet.
 void PrepareHome(const std::string& home, HomeKind kind, const std::string& shippedFiles);
 
 std::string ReadHostFile(const std::string& path);

@@ -6,7 +6,6 @@
 
 #include "console/text.h"
 #include "datastore/list_directory.h"
-#include "platform/launch.h"
 #include "support/program_run.h"
 
 namespace lettrova::test {
@@ -52,21 +51,11 @@ TEST(Launcher, MakesAPrivateHomeAndNeverOverwritesTheOperatorsFiles) {
               std::filesystem::perms::owner_all);
     EXPECT_FALSE(parent.Exists("new/home/resident/zip4.tsv"));
 
-    // A shipped file still in its earlier form is brought up to date; an edited one is kept.
-    const std::string shipped = LETTROVA_BUILD_FOLDER "/share/lettrova/";
-    const auto earlier = [&](const char* name) {
-        return ReadHostFile(shipped + "superseded/C/LETTROV/" + name);
-    };
     parent.Write("new/home/settings.ini", "mine");
     parent.Remove("new/home/C/LETTROV/QX-MASK.TBL");
-    parent.Write("new/home/C/LETTROV/PS3602.R", earlier("PS3602.R"));
-    parent.Write("new/home/C/LETTROV/PS3602.N", earlier("PS3602.N") + "mine");
     ASSERT_EQ(RunCommand(command, "\n").status, 0);
     EXPECT_EQ(parent.Read("new/home/settings.ini"), "mine");
     EXPECT_TRUE(parent.Exists("new/home/C/LETTROV/QX-MASK.TBL"));
-    EXPECT_EQ(parent.Read("new/home/C/LETTROV/PS3602.R"),
-              ReadHostFile(shipped + "home/C/LETTROV/PS3602.R"));
-    EXPECT_EQ(parent.Read("new/home/C/LETTROV/PS3602.N"), earlier("PS3602.N") + "mine");
 }
 
 TEST(Launcher, ASecondRunOnOneHomeIsRefused) {

@@ -1,5 +1,5 @@
 // compile_data DATA HEADERS SHARE: compiles the folder DATA into the headers of constants and the
-// trees SHARE/home, SHARE/demo and SHARE/superseded.
+// trees SHARE/home and SHARE/demo.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +64,7 @@ void CompileFolder(const fs::path& data, const fs::path& headers, const fs::path
             std::ranges::move(ParseSource(Read(data / file), area, data / file),
                               std::back_inserter(blocks));
         }
-        for (const char* tree : {"home", "demo", "superseded"}) {
+        for (const char* tree : {"home", "demo"}) {
             if (const fs::path inHome = file.lexically_relative(area / tree);
                 *inHome.begin() != "..")
                 CopyIntoTree(data / file, inHome, share / tree);
