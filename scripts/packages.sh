@@ -4,6 +4,7 @@ build_packages=(g++ cmake ninja-build)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev shapelib python3-dbfread zint)
 bench_packages=(libsqlite3-dev)
 lint_packages=(clang-format clang-tidy-16)
+ci_packages=(git)  # lists the files that the linters check
 
 # Installs those of the named packages that are missing. Elsewhere than on Debian and its kin, the
 # build itself will say what it lacks.
