@@ -1,10 +1,11 @@
 // Reading the house number and the street of an address line.
 //
-// Three readers take an address line apart: the index keys file a street by its name, the coding
-// order by its consonants, and the ZIP+4 engine matches it against street ranges. All of them read
-// the first word as the house number when it holds a digit, take the street from the word after
-// it, and look at the street's first word for a direction. Where they differ, an AddressRule says
-// how. Only the blank separates words here.
+// Four readers take an address line apart: the index keys file a street by its name, the coding
+// order by its consonants, the ZIP+4 engine matches it against street ranges, and the street-range
+// picker checks its house number against the range chosen. All of them read the first word as the
+// house number when it holds a digit; the first three take the street from the word after it, and
+// look at the street's first word for a direction. Where they differ, an AddressRule says how. Only
+// the blank separates words here.
 #pragma once
 
 #include <algorithm>

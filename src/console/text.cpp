@@ -73,15 +73,6 @@ std::string CentreText(std::string_view text, int width, char fill) {
     return result;
 }
 
-std::string JustifyText(std::string_view text, char fill, int width, Justification mode) {
-    switch (mode) {
-        case Justification::Left: return PadRight(text, width, fill);
-        case Justification::Right: return PadLeft(text, width, fill);
-        case Justification::Centre: return CentreText(text, width, fill);
-        default: return std::string(text);
-    }
-}
-
 std::string BlankString(int count) {
     return PadRight({}, count);
 }

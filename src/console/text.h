@@ -81,9 +81,6 @@ std::string PadRight(std::string_view text, int width, char fill = ' ');
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string CentreText(std::string_view text, int width, char fill = ' ');
 
-enum class Justification { None, Left, Right, Centre };
-std::string JustifyText(std::string_view text, char fill, int width, Justification mode);
-
 std::string BlankString(int count);
 std::string RepeatText(std::string_view text, int count);  // whole copies only
 std::string MakeCharRange(char first, char last);          // descends when last is below first
