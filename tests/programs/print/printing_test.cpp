@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "console/text.h"
 #include "datastore/list_directory.h"
 #include "datastore/open_list.h"
@@ -206,6 +208,27 @@ TEST_F(Printing, TheInkJetGetsItsNextLabelWhenItSaysItIsReady) {
     controller.Write("xBB");
     EXPECT_TRUE(receive("0000003", 30'000));
     Leave();
+}
+
+// A printer takes the demo's label and form as they stand: nothing in them starts a command.
+TEST(DemoDefinitions, PrintPlainText) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home, "qz-maint");
+    terminal.Send("", "27 Lantern Way");
+    for (const char* keys : {"{F5}", "{Alt-F}", "{F10}"}) {
+        terminal.WaitUntilIdle();
+        terminal.Send(keys);
+    }
+    ASSERT_EQ(terminal.WaitForExit(), 0);
+
+    const std::string printed = home.Read("ports/LPT1");
+    EXPECT_TRUE(std::ranges::all_of(printed, [](char c) {
+        return static_cast<unsigned char>(c) >= ' ' || Contains("\r\n\f", c);
+    })) << printed;
+    EXPECT_THAT(printed, HasSubstr("Nora Lanternby\r\n27 Lantern Way\r\nBurlington, VT 05401\r\n"));
+    EXPECT_THAT(printed, testing::ContainsRegex("\r\n    Nora +Lanternby\r\n    27 Lantern Way\r\n"
+                                                "    Burlington, +VT 05401\r\n"));
+    EXPECT_TRUE(printed.ends_with("Thank you!\r\n\f"));
 }
 
 }  // namespace
