@@ -57,16 +57,26 @@ std::optional<int> LineParameters(std::string_view text) {
     return std::nullopt;
 }
 
+// What the settings are read against: the names of those that have been read, and the refusals.
+struct SettingsCheck {
+    std::vector<std::pair<std::string_view, std::string>> known;  // section and key
+    std::vector<RefusedSetting> refused;
+};
+
 // Reads one section's settings, and notes those that make no sense.
 class Section {
 public:
-    Section(std::string_view name, std::vector<RefusedSetting>& refused)
-        : name_(name), refused_(refused) {}
+    Section(std::string_view name, SettingsCheck& check) : name_(name), check_(check) {}
 
-    std::string Text(std::string_view key) const { return HomeSetting(name_, key).value_or(""); }
+    // Every setting is read through here, which is how the check learns the names it knows.
+    std::string Text(std::string_view key) const {
+        check_.known.emplace_back(name_, key);
+        return HomeSetting(name_, key).value_or("");
+    }
 
     void Refuse(std::string_view key) {
-        refused_.push_back({std::string(name_), std::string(key), HomeSettingLine(name_, key)});
+        check_.refused.push_back(
+            {std::string(name_), std::string(key), HomeSettingLine(name_, key)});
     }
 
     // False, with the setting refused, when its text is longer than that.
@@ -106,7 +116,7 @@ public:
 
 private:
     std::string_view name_;
-    std::vector<RefusedSetting>& refused_;
+    SettingsCheck& check_;
 };
 
 // A drive is one of the home's one-letter folders or links.
@@ -202,6 +212,37 @@ void CheckPath(Section dos) {
     }
 }
 
+// What a line without "=" begins with, and no more, as the rest may be a password.
+std::string LeadingName(std::string_view text) {
+    const auto end = std::ranges::find_if_not(
+        text, [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; });
+    return std::string(text.begin(), end);
+}
+
+// A line that sets nothing the suite knows: the heading of a section that it does not read, a line
+// without "=", or a value for a name that it does not read. The lines under a heading that is
+// refused are not named again. An empty value sets nothing, and is no mistake.
+void RefuseUnknownLines(SettingsCheck& check) {
+    const auto isKnown = [&](std::string_view section, std::optional<std::string_view> key) {
+        return std::ranges::any_of(check.known, [&](const auto& name) {
+            return IsSameSettingName(name.first, section) &&
+                   (!key || IsSameSettingName(name.second, *key));
+        });
+    };
+    bool headingKnown = true;  // above the first heading, each line answers for itself
+    for (const SettingsLine& line : ReadSettingsLines()) {
+        if (line.isHeading) {
+            headingKnown = isKnown(line.section, std::nullopt);
+            if (!headingKnown)
+                check.refused.push_back({line.section, "", line.number});
+        } else if (headingKnown && !line.value) {
+            check.refused.push_back({line.section, LeadingName(line.key), line.number});
+        } else if (headingKnown && !line.value->empty() && !isKnown(line.section, line.key)) {
+            check.refused.push_back({line.section, line.key, line.number});
+        }
+    }
+}
+
 void FindDrives(DirectoryHeader& header) {
     header.lastFloppyDrive = GetDiskSpace('B') ? 'B' : 'A';
     header.lastFixedDrive = 'C';
@@ -215,25 +256,28 @@ void FindDrives(DirectoryHeader& header) {
 
 std::string RefusedSetting::Text(std::size_t length) const {
     const std::string number = Concat(" (line ", line, ')');
-    std::string setting = Concat('[', section, "] ", key);
-    if (setting.size() + number.size() > length)
-        setting = key;  // each name is used in one section only
+    std::string setting = section.empty() ? key
+                          : key.empty()   ? Concat('[', section, ']')
+                                          : Concat('[', section, "] ", key);
+    if (setting.size() + number.size() > length && !key.empty())
+        setting = key;  // the line number tells the sections apart
     if (setting.size() + number.size() > length)
         setting.resize(length - std::min(length, number.size()));
     return setting + number;
 }
 
 std::vector<RefusedSetting> ApplyHomeSettings(DirectoryHeader& header) {
-    std::vector<RefusedSetting> refused;
-    ApplyPasswords({"passwords", refused}, header);
-    Section("terminal", refused).TakeSwitch("mouse", header.mouseOption);
-    ApplyPrinters({"printers", refused}, header);
-    ApplyDialer({"dialer", refused}, header);
-    ApplySort({"sort", refused}, header);
-    ApplySwitches({"switches", refused}, header);
-    CheckPath({"dos", refused});
+    SettingsCheck check;
+    ApplyPasswords({"passwords", check}, header);
+    Section("terminal", check).TakeSwitch("mouse", header.mouseOption);
+    ApplyPrinters({"printers", check}, header);
+    ApplyDialer({"dialer", check}, header);
+    ApplySort({"sort", check}, header);
+    ApplySwitches({"switches", check}, header);
+    CheckPath({"dos", check});
+    RefuseUnknownLines(check);
     FindDrives(header);
-    return refused;
+    return std::move(check.refused);
 }
 
 }  // namespace lettrova

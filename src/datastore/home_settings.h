@@ -10,14 +10,14 @@
 namespace lettrova {
 
 // A setting that cannot be understood, is too long, or names a printer record or a drive that is
-// not there.
+// not there; or a line that sets nothing the suite knows.
 struct RefusedSetting {
-    std::string section;
-    std::string key;
-    int line = 0;  // of settings.ini, counting from 1
+    std::string section;  // empty above the first heading
+    std::string key;      // empty for a heading
+    int line = 0;         // of settings.ini, counting from 1
 
-    // "[printers] slot1 (line 18)". Cut to `length`, the line number stays whole: the section, and
-    // then the end of the name, give way to it.
+    // "[printers] slot1 (line 18)", "[pasword] (line 8)". Cut to `length`, the line number stays
+    // whole: the section, and then the end of the name, give way to it.
     std::string Text(std::size_t length = std::string::npos) const;
 };
 

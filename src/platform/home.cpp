@@ -20,38 +20,21 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(0, text.find_last_not_of(Blanks) + 1));
 }
 
-bool IsSameName(std::string_view a, std::string_view b) {
-    return host::DosName(Trimmed(a)) == host::DosName(b);
-}
-
 std::string ResidentPath(std::string_view name) {
     return host::HomePath("resident/").append(name);
 }
 
-struct SettingLine {
-    std::string value;
-    int number = 0;  // of the line, from 1; 0 for none
-};
+std::string InCodePage(std::string_view text) {
+    return FromUtf8(text).value_or(std::string(text));
+}
 
 // The last line that sets the key wins.
-SettingLine FindSetting(std::string_view section, std::string_view key) {
-    std::string text;
-    if (Failed(host::ReadFile(host::HomePath("settings.ini"), text)))
-        return {};
-
-    SettingLine found;
-    bool inSection = false;
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        line = Trimmed(line);
-        const std::size_t equals = line.find('=');
-        if (line.starts_with('['))
-            inSection = IsSameName(line.substr(1, line.find(']') - 1), section);
-        else if (inSection && equals != std::string::npos &&
-                 IsSameName(line.substr(0, equals), key))
-            found = {Trimmed(line.substr(equals + 1)), number};
+std::optional<SettingsLine> FindSetting(std::string_view section, std::string_view key) {
+    std::optional<SettingsLine> found;
+    for (SettingsLine& line : ReadSettingsLines()) {
+        if (line.value && IsSameSettingName(line.section, section) &&
+            IsSameSettingName(line.key, key))
+            found = std::move(line);
     }
     return found;
 }
@@ -67,13 +50,53 @@ void EnterHome(const std::string& hostPath) {
     host::ResetDrives();
 }
 
+std::vector<SettingsLine> ReadSettingsLines() {
+    std::string contents;
+    if (Failed(host::ReadFile(host::HomePath("settings.ini"), contents)))
+        return {};
+
+    std::vector<SettingsLine> lines;
+    std::string section;
+    std::istringstream stream(contents);
+    int number = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
+        const std::string text = Trimmed(line);
+        if (text.empty() || text.starts_with('#'))
+            continue;
+        SettingsLine& entry = lines.emplace_back();
+        entry.number = number;
+        if (text.starts_with('[')) {
+            section = InCodePage(Trimmed(text.substr(1, text.find(']') - 1)));
+            entry.isHeading = true;
+        } else if (const std::size_t equals = text.find('='); equals != std::string::npos) {
+            entry.key = InCodePage(Trimmed(text.substr(0, equals)));
+            entry.value = InCodePage(Trimmed(text.substr(equals + 1)));
+        } else {
+            entry.key = InCodePage(text);
+        }
+        entry.section = section;
+    }
+    return lines;
+}
+
+bool IsSameSettingName(std::string_view a, std::string_view b) {
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    return std::ranges::equal(a, b, {}, upper, upper);
+}
+
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
-    const std::string value = FindSetting(section, key).value;
-    return value.empty() ? std::nullopt : std::optional(FromUtf8(value).value_or(value));
+    std::optional<SettingsLine> line = FindSetting(section, key);
+    if (!line || line->value->empty())
+        return std::nullopt;
+    return std::move(line->value);
 }
 
 int HomeSettingLine(std::string_view section, std::string_view key) {
-    return FindSetting(section, key).number;
+    const std::optional<SettingsLine> line = FindSetting(section, key);
+    return line ? line->number : 0;
 }
 
 std::optional<bool> HomeSwitch(std::string_view section, std::string_view key) {

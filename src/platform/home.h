@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -14,7 +15,23 @@ namespace lettrova {
 // does it for the programs; tools and tests call it themselves.
 void EnterHome(const std::string& hostPath);
 
-// A value of settings.ini; nothing when it is missing or empty. Names match without regard to case.
+// A line of settings.ini that is neither empty nor a comment, without its outer blanks and in
+// code page 437.
+struct SettingsLine {
+    int number = 0;  // counting from 1
+    // The heading's name, or that of the heading above; empty above the first.
+    std::string section;
+    bool isHeading = false;
+    // Of any other line, what stands before and after "="; without one, the whole line is the key.
+    std::string key;
+    std::optional<std::string> value;
+};
+std::vector<SettingsLine> ReadSettingsLines();
+
+// Names of sections and settings match without regard to case.
+bool IsSameSettingName(std::string_view a, std::string_view b);
+
+// A value of settings.ini; nothing when it is missing or empty.
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key);
 
 // The line of settings.ini that gives the setting, counting from 1; 0 when none does.

@@ -112,5 +112,36 @@ TEST(HomeSettings, OneThatMakesNoSenseIsNamedWithItsLineAndChangesNothing) {
     EXPECT_EQ(SiteConfig.masterPassword, "1234567890");
 }
 
+TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
+    const test::TestHome home;
+    home.Write("./settings.ini",
+               "mouse = on\n"  // above every heading
+               "# manger = a comment\n"
+               "[passwords]\n"
+               "\n"
+               "manger = secret\n"
+               "manager: secret\n"
+               "mangr =\n"  // sets nothing, and says so
+               "[printers]\n"
+               "slot5 = 0 LPT1\n"
+               "Default_Output = 2\n"
+               "[pasword]\n"
+               "manager = secret\n"
+               "  [ PASSWORDS ]  \n"
+               "MANAGER = Boss\n");
+
+    DirectoryHeader header;
+    const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
+    std::vector<std::string> texts;
+    std::ranges::transform(refused, std::back_inserter(texts),
+                           [](const RefusedSetting& setting) { return setting.Text(); });
+    EXPECT_THAT(texts, ElementsAre("mouse (line 1)", "[passwords] manger (line 5)",
+                                   "[passwords] manager (line 6)", "[printers] slot5 (line 9)",
+                                   "[pasword] (line 11)"));
+    EXPECT_EQ(header.managerPassword.view(), "BOSS");
+    EXPECT_EQ(header.defaultOutput, 2);
+    EXPECT_EQ(refused[4].Text(13), "[pa (line 11)");
+}
+
 }  // namespace
 }  // namespace lettrova

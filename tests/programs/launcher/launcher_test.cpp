@@ -51,10 +51,10 @@ TEST(Launcher, MakesAPrivateHomeAndNeverOverwritesTheOperatorsFiles) {
               std::filesystem::perms::owner_all);
     EXPECT_FALSE(parent.Exists("new/home/resident/zip4.tsv"));
 
-    parent.Write("new/home/settings.ini", "mine");
+    parent.Write("new/home/settings.ini", "# mine");
     parent.Remove("new/home/C/LETTROV/QX-MASK.TBL");
     ASSERT_EQ(RunCommand(command, "\n").status, 0);
-    EXPECT_EQ(parent.Read("new/home/settings.ini"), "mine");
+    EXPECT_EQ(parent.Read("new/home/settings.ini"), "# mine");
     EXPECT_TRUE(parent.Exists("new/home/C/LETTROV/QX-MASK.TBL"));
 }
 
@@ -72,6 +72,7 @@ TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSenseAndNamesItsLine) {
         {"printers", "slot1", "0 LPT9"},
         {"printers", "slot2", "99 LPT2"},  // past the end of the printer table
         {"sort", "drive", "Q"},
+        {"passwords", "manger", "secret"},                   // which guards nothing
         {"switches", "default_destination_name", "maybe"}};  // standard error has room for all
     for (const auto& [section, key, value] : cases) {
         const TestHome home;
