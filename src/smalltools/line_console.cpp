@@ -56,10 +56,14 @@ std::string Ask(std::string_view question, int maxLength) {
     if (HasTerminal())
         return ReadTypedLine(maxLength);
 
+    // The answers come from standard input, whether or not a script is running.
     const std::optional<std::string> answer = ReadStandardInput();
     SayLine(answer.value_or(""));
-    if (!answer)
-        HaltUnanswered(question);
+    if (!answer) {
+        LogUnattended(Concat(
+            "There is no terminal, and the answers on standard input have run out: ", question));
+        Halt(ExitStatus::Failure);
+    }
     return SliceText(WithoutTrailingBlanks(*answer), 1, maxLength);
 }
 

@@ -159,7 +159,8 @@ TEST_F(LabelConverter, WithItsAnswersPipedIn) {
 
     const RunResult unanswered = RunUnattended(home, {{"qz-lbcnv"}}, "LABELS.TXT\n");
     EXPECT_EQ(unanswered.status, 1);
-    EXPECT_THAT(unanswered.errors, HasSubstr("Enter Name of File To Receive Output"));
+    EXPECT_THAT(unanswered.errors,
+                HasSubstr("the answers on standard input have run out: Enter Name of File"));
 
     const RunResult full =
         RunUnattended(home, {{"qz-lbcnv"}, {{"LETTROVA_TEST_WRITES", "1"}}}, answers);
