@@ -212,16 +212,10 @@ void CheckPath(Section dos) {
     }
 }
 
-// What a line without "=" begins with, and no more, as the rest may be a password.
-std::string LeadingName(std::string_view text) {
-    const auto end = std::ranges::find_if_not(
-        text, [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; });
-    return std::string(text.begin(), end);
-}
-
-// A line that sets nothing the suite knows: the heading of a section that it does not read, a line
-// without "=", or a value for a name that it does not read. The lines under a heading that is
-// refused are not named again. An empty value sets nothing, and is no mistake.
+// A line that sets nothing the suite knows: the heading of a section that it does not read, or one
+// with more after its "]"; a line without "=", or a value for a name that it does not read. The
+// lines under an unknown heading are not named again. An empty value sets nothing, and is no
+// mistake. A line without "=" is named by its section alone, as it may hold a password.
 void RefuseUnknownLines(SettingsCheck& check) {
     const auto isKnown = [&](std::string_view section, std::optional<std::string_view> key) {
         return std::ranges::any_of(check.known, [&](const auto& name) {
@@ -233,10 +227,10 @@ void RefuseUnknownLines(SettingsCheck& check) {
     for (const SettingsLine& line : ReadSettingsLines()) {
         if (line.isHeading) {
             headingKnown = isKnown(line.section, std::nullopt);
-            if (!headingKnown)
+            if (!headingKnown || !line.key.empty())
                 check.refused.push_back({line.section, "", line.number});
         } else if (headingKnown && !line.value) {
-            check.refused.push_back({line.section, LeadingName(line.key), line.number});
+            check.refused.push_back({line.section, "", line.number});
         } else if (headingKnown && !line.value->empty() && !isKnown(line.section, line.key)) {
             check.refused.push_back({line.section, line.key, line.number});
         }
@@ -263,7 +257,7 @@ std::string RefusedSetting::Text(std::size_t length) const {
         setting = key;  // the line number tells the sections apart
     if (setting.size() + number.size() > length)
         setting.resize(length - std::min(length, number.size()));
-    return setting + number;
+    return setting.empty() ? number.substr(1) : setting + number;
 }
 
 std::vector<RefusedSetting> ApplyHomeSettings(DirectoryHeader& header) {

@@ -55,6 +55,10 @@ std::vector<SettingsLine> ReadSettingsLines() {
     if (Failed(host::ReadFile(host::HomePath("settings.ini"), contents)))
         return {};
 
+    // The byte-order mark that some editors put in front of UTF-8.
+    if (contents.starts_with("\xEF\xBB\xBF"))
+        contents.erase(0, 3);
+
     std::vector<SettingsLine> lines;
     std::string section;
     std::istringstream stream(contents);
@@ -67,8 +71,10 @@ std::vector<SettingsLine> ReadSettingsLines() {
         SettingsLine& entry = lines.emplace_back();
         entry.number = number;
         if (text.starts_with('[')) {
-            section = InCodePage(Trimmed(text.substr(1, text.find(']') - 1)));
+            const std::size_t end = std::min(text.find(']'), text.size());
+            section = InCodePage(Trimmed(text.substr(1, end - 1)));
             entry.isHeading = true;
+            entry.key = InCodePage(Trimmed(text.substr(std::min(end + 1, text.size()))));
         } else if (const std::size_t equals = text.find('='); equals != std::string::npos) {
             entry.key = InCodePage(Trimmed(text.substr(0, equals)));
             entry.value = InCodePage(Trimmed(text.substr(equals + 1)));

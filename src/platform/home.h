@@ -22,7 +22,8 @@ struct SettingsLine {
     // The heading's name, or that of the heading above; empty above the first.
     std::string section;
     bool isHeading = false;
-    // Of any other line, what stands before and after "="; without one, the whole line is the key.
+    // What stands before and after "="; without one, the whole line is the key. Of a heading, the
+    // key is what follows its "]".
     std::string key;
     std::optional<std::string> value;
 };

@@ -115,14 +115,14 @@ TEST(HomeSettings, OneThatMakesNoSenseIsNamedWithItsLineAndChangesNothing) {
 TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
     const test::TestHome home;
     home.Write("./settings.ini",
+               "\xEF\xBB\xBF# as an editor may write it\n"
                "mouse = on\n"  // above every heading
-               "# manger = a comment\n"
                "[passwords]\n"
                "\n"
                "manger = secret\n"
                "manager: secret\n"
                "mangr =\n"  // sets nothing, and says so
-               "[printers]\n"
+               "[printers] slot5\n"
                "slot5 = 0 LPT1\n"
                "Default_Output = 2\n"
                "[pasword]\n"
@@ -135,12 +135,13 @@ TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
     std::vector<std::string> texts;
     std::ranges::transform(refused, std::back_inserter(texts),
                            [](const RefusedSetting& setting) { return setting.Text(); });
-    EXPECT_THAT(texts, ElementsAre("mouse (line 1)", "[passwords] manger (line 5)",
-                                   "[passwords] manager (line 6)", "[printers] slot5 (line 9)",
-                                   "[pasword] (line 11)"));
+    EXPECT_THAT(texts, ElementsAre("mouse (line 2)", "[passwords] manger (line 5)",
+                                   "[passwords] (line 6)", "[printers] (line 8)",
+                                   "[printers] slot5 (line 9)", "[pasword] (line 11)"));
     EXPECT_EQ(header.managerPassword.view(), "BOSS");
     EXPECT_EQ(header.defaultOutput, 2);
-    EXPECT_EQ(refused[4].Text(13), "[pa (line 11)");
+    ASSERT_EQ(refused.size(), 6);
+    EXPECT_EQ(refused[5].Text(13), "[pa (line 11)");
 }
 
 }  // namespace
