@@ -87,10 +87,7 @@ std::vector<SettingsLine> ReadSettingsLines() {
 }
 
 bool IsSameSettingName(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    };
-    return std::ranges::equal(a, b, {}, upper, upper);
+    return host::DosName(a) == host::DosName(b);
 }
 
 std::optional<std::string> HomeSetting(std::string_view section, std::string_view key) {
