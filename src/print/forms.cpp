@@ -150,7 +150,7 @@ private:
 
     void EndPage() const {
         if (Contains(name_, "[FF]") || CurrentPrinter.formFeed)
-            RouteOutputLine("\f", false);
+            RouteFormFeed();
         else if (header_.slot < DiskSlot)
             EjectPage();
         else if (!tagged_)

@@ -1,5 +1,7 @@
 #include "print/output_items.h"
 
+#include <optional>
+
 #include "console/text.h"
 #include "console/zip_codes.h"
 #include "datastore/field_values.h"
@@ -18,6 +20,20 @@ namespace lettrova {
 namespace {
 
 constexpr int SequenceDigits = 4;
+
+// What the router sends of a text, or nothing when the job takes no more or its device takes none.
+std::optional<std::string> RoutedText(std::string_view given) {
+    if (CancelRequested || PrintoutCancelled)
+        return std::nullopt;
+    std::string text(given);
+    if (FilterChosen)
+        ApplyFilterOptions(text, FieldType::None);
+    if (IsSpecialDevice(PrintJob.slot)) {
+        RefuseDevice(CurrentPrinter.name);
+        return std::nullopt;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -61,20 +77,25 @@ std::string CommonItemValue(ItemCode code) {
 }
 
 void RouteOutputLine(std::string_view given, bool withLineEnd) {
-    if (CancelRequested || PrintoutCancelled)
+    const std::optional<std::string> text = RoutedText(given);
+    if (!text)
         return;
-    std::string text(given);
-    if (FilterChosen)
-        ApplyFilterOptions(text, FieldType::None);
-
-    if (IsSpecialDevice(PrintJob.slot))
-        RefuseDevice(CurrentPrinter.name);
-    else if (DiskOutputActive)
-        WriteDestinationLine(text, withLineEnd);
+    if (DiskOutputActive)
+        WriteDestinationLine(*text, withLineEnd);
     else if (withLineEnd)
-        PrintLine(text);
+        PrintLine(*text);
     else
-        PrintText(text);
+        PrintText(*text);
+}
+
+void RouteFormFeed() {
+    const std::optional<std::string> text = RoutedText("\f");
+    if (!text)
+        return;
+    if (DiskOutputActive)
+        WriteDestinationLine(*text, false);
+    else
+        PrintPageEnd(*text);
 }
 
 void SendSpacingAndPitch(Spacing spacing, int pitch) {

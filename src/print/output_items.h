@@ -24,6 +24,9 @@ std::string CommonItemValue(ItemCode code);
 // To the job's printer, file or device.
 void RouteOutputLine(std::string_view text, bool withLineEnd = true);
 
+// A form feed that follows the page's last line directly, however full the page is.
+void RouteFormFeed();
+
 void SendSpacingAndPitch(Spacing spacing, int pitch);
 
 // Leaves a printer as it was found.

@@ -148,6 +148,11 @@ void PrintLine(std::string_view text) {
     PollPrintCancel();
 }
 
+void PrintPageEnd(std::string_view text) {
+    SendPrintText(text);
+    PollPrintCancel();
+}
+
 void PrintPageHeader() {
     const ScopedValue inHeader(InPageHeader, true);
     SkipToLine(PrintJob.page.topMargin);

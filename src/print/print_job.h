@@ -81,6 +81,10 @@ void CloseDeviceOutput();
 void PrintText(std::string_view text);
 void PrintLine(std::string_view text = {});
 
+// What ends a page, such as a form feed: no page is turned before it, even when the page is full.
+// Esc or F10 is looked for afterwards.
+void PrintPageEnd(std::string_view text);
+
 // No page is turned, and no key looked for.
 void SendPrintText(std::string_view text);
 

@@ -128,6 +128,43 @@ TEST_F(Printing, AFormGoesToTheFileThatItNames) {
     EXPECT_EQ(home.Read("OUT.TXT"), "old\r\n#### Troy.\r\n\r\n");
 }
 
+// Each of three copies starts with its own top margin, and a full page's form feed comes straight
+// after its last row: a printer set to the form's length feeds no blank form.
+TEST_F(Printing, AFullFormPageEndsWithItsFormFeed) {
+    const auto print = [this](int printer, std::string_view form) {
+        UsePrinter(printer, "LPT1");
+        EXPECT_EQ(Define("qz-fmdef", "TEST.FMT", form).status, 0);
+        home.Write("ports/LPT1", "");
+        Start().Send("{F8}q{F7}", "How Many Times?");
+        terminal->Send("3{Enter}{Alt-F}");
+        Leave();
+        return home.Read("ports/LPT1");
+    };
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "name = Notice [FF]\ntop = 2\nbottom = 1\n|{Name}\n|{City}\n",
+         "\r\n\r\nAnn Lee\r\nTroy\r\n\f"},
+        {23, "top = 1\nbottom = 2\nspacing = 8\n|{Name}\n|\n|{City}{#keep}\n",
+         "\r\nAnn Lee\r\n\r\nTroy\r\n\f"},
+        {23, "lines = 3\ntop = 1\nbottom = 1\n|{Name}\n|\n|{State}{#optional}\n",
+         "\r\nAnn Lee\r\n\r\nNY\r\n\f"},
+    };
+    for (const auto& [printer, form, copy] : cases)
+        EXPECT_EQ(print(printer, form), Concat(copy, copy, copy)) << form;
+
+    const std::string bars = print(1, "name = [FF]\ntop = 1\nbottom = 1\n|{#barcode}\n|{Name}\n");
+    std::vector<std::string> copies;
+    for (std::size_t start = 0, end; (end = bars.find('\f', start)) != std::string::npos;
+         start = end + 1)
+        copies.push_back(bars.substr(start, end - start));
+    ASSERT_EQ(copies.size(), 3u) << bars;
+    for (const std::string& each : copies) {
+        EXPECT_TRUE(each.ends_with("\r\nAnn Lee\r\n")) << each;
+        if (&each != &copies.front())
+            EXPECT_TRUE(each.starts_with("\r\n\r\x1BL")) << each;
+    }
+    EXPECT_TRUE(bars.ends_with('\f'));
+}
+
 TEST_F(Printing, AfterTheTapeIsRefusedAnotherFileTakesTheWholeLabel) {
     DefineLabel("printer = 5\nbetween = 0\n|{Name}\n|Café");
     Start().Send("{F5}n{Ctrl-Y}TAPE:{Enter}", "not supported");
