@@ -60,10 +60,13 @@ Keeps mailing lists of US addresses. Without PROGRAM it opens the menu.
 
   --home DIR     the folder that holds the lists and the settings; otherwise
                  $LETTROVA_HOME, or ~/.local/share/lettrova
-  --demo         start a new home with sample lists (~/.local/share/lettrova-demo)
+  --demo         open the demo home, with sample lists: the first run makes
+                 it, later runs find it as it was left; to start afresh,
+                 remove ~/.local/share/lettrova-demo
   --script FILE  run a batch script; a run without a terminal needs one
-  PROGRAM        start there, such as qz-maint or qz-lbcnv, and end in place of
-                 returning to the menu
+  PROGRAM        start there, such as qz-maint or qz-lbcnv, and end when
+                 control would return to the menu (qz-rendx goes on to
+                 qz-maint first)
   --help, --version
 
 The exit status is 0 when all went well, 1 when a step failed or was refused,
