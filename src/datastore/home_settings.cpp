@@ -257,6 +257,9 @@ std::string RefusedSetting::Text(std::size_t length) const {
         setting = key;  // the line number tells the sections apart
     if (setting.size() + number.size() > length)
         setting.resize(length - std::min(length, number.size()));
+    // Whatever the file holds, the report reaches a terminal as text.
+    ControlsToBlanks(setting);
+    std::ranges::replace(setting, '\x7F', ' ');
     return setting.empty() ? number.substr(1) : setting + number;
 }
 

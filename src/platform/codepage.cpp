@@ -8,6 +8,8 @@ namespace {
 
 constexpr unsigned char ContinuationMark = 0x80;
 constexpr unsigned char ContinuationBits = 0x3F;
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // Takes one symbol off the front of a text that is not empty.
 std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
@@ -29,6 +31,35 @@ std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
     return symbol;
 }
 
+std::optional<std::endian> Utf16Order(std::string_view bytes) {
+    if (bytes.size() < 2)
+        return std::nullopt;
+    if (bytes.starts_with("\xFF\xFE") || (bytes[0] != '\0' && bytes[1] == '\0'))
+        return std::endian::little;
+    if (bytes.starts_with("\xFE\xFF") || (bytes[0] == '\0' && bytes[1] != '\0'))
+        return std::endian::big;
+    return std::nullopt;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, std::endian order) {
+    if (bytes.starts_with(order == std::endian::little ? "\xFF\xFE" : "\xFE\xFF"))
+        bytes.remove_prefix(2);
+    std::string utf8;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        if (at + 1 == bytes.size()) {
+            AppendUtf8(utf8, ReplacementCharacter);
+            break;
+        }
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        const char32_t unit =
+            order == std::endian::little ? second << 8 | first : first << 8 | second;
+        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        AppendUtf8(utf8, surrogate ? ReplacementCharacter : unit);
+    }
+    return utf8;
+}
+
 }  // namespace
 
 // No symbol of the code page needs more than three bytes.
@@ -46,8 +77,8 @@ void AppendUtf8(std::string& utf8, char32_t symbol) {
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
-    if (constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF"; utf8.starts_with(ByteOrderMark))
-        utf8.remove_prefix(ByteOrderMark.size());
+    if (utf8.starts_with(Utf8Mark))
+        utf8.remove_prefix(Utf8Mark.size());
     std::string text;
     while (!utf8.empty()) {
         const std::optional<char32_t> symbol = TakeSymbol(utf8);
@@ -57,6 +88,14 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
         text += *character;
     }
     return text;
+}
+
+std::string TextFileAsUtf8(std::string contents) {
+    if (const std::optional<std::endian> order = Utf16Order(contents))
+        return Utf16ToUtf8(contents, *order);
+    if (contents.starts_with(Utf8Mark))
+        contents.erase(0, Utf8Mark.size());
+    return contents;
 }
 
 std::string ToUtf8(std::string_view text) {

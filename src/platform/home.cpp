@@ -54,10 +54,7 @@ std::vector<SettingsLine> ReadSettingsLines() {
     std::string contents;
     if (Failed(host::ReadFile(host::HomePath("settings.ini"), contents)))
         return {};
-
-    // The byte-order mark that some editors put in front of UTF-8.
-    if (contents.starts_with("\xEF\xBB\xBF"))
-        contents.erase(0, 3);
+    contents = TextFileAsUtf8(std::move(contents));
 
     std::vector<SettingsLine> lines;
     std::string section;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/site_config.h"
+#include "platform/codepage.h"
 #include "support/test_home.h"
 
 namespace lettrova {
@@ -112,36 +115,80 @@ TEST(HomeSettings, OneThatMakesNoSenseIsNamedWithItsLineAndChangesNothing) {
     EXPECT_EQ(SiteConfig.masterPassword, "1234567890");
 }
 
-TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
-    const test::TestHome home;
-    home.Write("./settings.ini",
-               "\xEF\xBB\xBF# as an editor may write it\n"
-               "mouse = on\n"  // above every heading
-               "[passwords]\n"
-               "\n"
-               "manger = secret\n"
-               "manager: secret\n"
-               "mangr =\n"  // sets nothing, and says so
-               "[printers] slot5\n"
-               "slot5 = 0 LPT1\n"
-               "Default_Output = 2\n"
-               "[pasword]\n"
-               "manager = secret\n"
-               "  [ PASSWORDS ]  \n"
-               "MANAGER = Boss\n");
+// As editors save it: UTF-8 with a byte-order mark, or UTF-16 ("Unicode") in either order, with or
+// without a mark.
+struct Encoding {
+    const char* name;
+    std::string mark;
+    std::optional<std::endian> order;  // none for UTF-8
+    bool crlf = false;
+};
 
-    DirectoryHeader header;
-    const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
-    std::vector<std::string> texts;
-    std::ranges::transform(refused, std::back_inserter(texts),
-                           [](const RefusedSetting& setting) { return setting.Text(); });
-    EXPECT_THAT(texts, ElementsAre("mouse (line 2)", "[passwords] manger (line 5)",
-                                   "[passwords] (line 6)", "[printers] (line 8)",
-                                   "[printers] slot5 (line 9)", "[pasword] (line 11)"));
-    EXPECT_EQ(header.managerPassword.view(), "BOSS");
-    EXPECT_EQ(header.defaultOutput, 2);
-    ASSERT_EQ(refused.size(), 6);
-    EXPECT_EQ(refused[5].Text(13), "[pa (line 11)");
+std::string Encoded(std::u16string_view text, const Encoding& encoding) {
+    std::string bytes = encoding.mark;
+    const auto put = [&](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        if (!encoding.order)
+            AppendUtf8(bytes, unit);
+        else if (encoding.order == std::endian::little)
+            bytes += {low, high};
+        else
+            bytes += {high, low};
+    };
+    for (const char16_t unit : text) {
+        if (encoding.crlf && unit == u'\n')
+            put(u'\r');
+        put(unit);
+    }
+    return bytes;
+}
+
+TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
+    using namespace std::literals;
+    constexpr std::u16string_view Text =
+        u"# as an editor may write it\n"
+        u"mouse = on\n"  // above every heading
+        u"[passwords]\n"
+        u"\n"
+        u"manger = secret\n"
+        u"manager: secret\n"
+        u"mangr =\n"  // sets nothing, and says so
+        u"[printers] slot5\n"
+        u"slot5 = 0 LPT1\n"
+        u"Default_Output = 2\n"
+        u"[pasword]\n"
+        u"manager = secret\n"
+        u"  [ PASSWORDS ]  \n"
+        u"MANAGER = B\u00F6ss\n"
+        u"ma\0n\x7F\x1B[2Jger = secret\n"sv;  // no byte of it may reach the terminal
+    const Encoding encodings[] = {
+        {"UTF-8", "\xEF\xBB\xBF", std::nullopt},
+        {"UTF-16LE", "\xFF\xFE", std::endian::little, true},
+        {"UTF-16BE", "\xFE\xFF", std::endian::big},
+        {"UTF-16LE without a mark", "", std::endian::little},
+        {"UTF-16BE without a mark", "", std::endian::big, true},
+    };
+    for (const Encoding& encoding : encodings) {
+        const test::TestHome home;
+        home.Write("./settings.ini", Encoded(Text, encoding));
+
+        DirectoryHeader header;
+        const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
+        std::vector<std::string> texts;
+        std::ranges::transform(refused, std::back_inserter(texts),
+                               [](const RefusedSetting& setting) { return setting.Text(); });
+        EXPECT_THAT(texts, ElementsAre("mouse (line 2)", "[passwords] manger (line 5)",
+                                       "[passwords] (line 6)", "[printers] (line 8)",
+                                       "[printers] slot5 (line 9)", "[pasword] (line 11)",
+                                       "[PASSWORDS] ma n  [2Jger (line 15)"))
+            << encoding.name;
+        EXPECT_EQ(header.managerPassword.view(), "B\x94SS") << encoding.name;
+        EXPECT_EQ(header.defaultOutput, 2) << encoding.name;
+        ASSERT_EQ(refused.size(), 7) << encoding.name;
+        EXPECT_EQ(refused[5].Text(13), "[pa (line 11)");
+        EXPECT_EQ(refused[6].Text(20), "ma n  [2Jg (line 15)");
+    }
 }
 
 }  // namespace

@@ -84,6 +84,21 @@ TEST(Launcher, StartsNoProgramOnASettingThatMakesNoSenseAndNamesItsLine) {
     }
 }
 
+// Saved as "Unicode" (UTF-16), the file is read as the same text.
+TEST(Launcher, AMisspeltNameInSettingsSavedAsUtf16StopsTheRun) {
+    const TestHome home;
+    const auto line = std::ranges::count(home.Read("./settings.ini"), '\n') + 3;
+    home.Set("passwords", "manger", "secret");
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : home.Read("./settings.ini"))
+        utf16 += {c, '\0'};
+    home.Write("./settings.ini", utf16);
+    const RunResult run = RunUnattended(home, {{"qz-lbcnv"}}, "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Concat("lettrova: [passwords] manger (line ", line,
+                                 ") in settings.ini is not understood\n"));
+}
+
 TEST(Launcher, TheMenuTellsOfACrash) {
     const TestHome home(TestHome::Contents::Demo);
     Terminal terminal(home);
