@@ -159,8 +159,9 @@ TEST_F(Printing, AFullFormPageEndsWithItsFormFeed) {
     ASSERT_EQ(copies.size(), 3u) << bars;
     for (const std::string& each : copies) {
         EXPECT_TRUE(each.ends_with("\r\nAnn Lee\r\n")) << each;
-        if (&each != &copies.front())
+        if (&each != &copies.front()) {
             EXPECT_TRUE(each.starts_with("\r\n\r\x1BL")) << each;
+        }
     }
     EXPECT_TRUE(bars.ends_with('\f'));
 }
