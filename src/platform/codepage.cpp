@@ -31,12 +31,23 @@ std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
     return symbol;
 }
 
+// Text holds no NUL byte, but UTF-16 has one in each character below U+0100: at odd places when
+// the low byte comes first, at even places otherwise. A stray NUL or a zeroed block is damage.
 std::optional<std::endian> Utf16Order(std::string_view bytes) {
-    if (bytes.size() < 2)
-        return std::nullopt;
-    if (bytes.starts_with("\xFF\xFE") || (bytes[0] != '\0' && bytes[1] == '\0'))
+    if (bytes.starts_with("\xFF\xFE"))
         return std::endian::little;
-    if (bytes.starts_with("\xFE\xFF") || (bytes[0] == '\0' && bytes[1] != '\0'))
+    if (bytes.starts_with("\xFE\xFF"))
+        return std::endian::big;
+    std::size_t atEven = 0;
+    std::size_t atOdd = 0;
+    for (std::size_t at = bytes.find('\0'); at != std::string_view::npos;
+         at = bytes.find('\0', at + 1))
+        ++(at % 2 == 0 ? atEven : atOdd);
+    if ((atEven + atOdd) * 4 < bytes.size())
+        return std::nullopt;
+    if (atOdd > 3 * atEven)
+        return std::endian::little;
+    if (atEven > 3 * atOdd)
         return std::endian::big;
     return std::nullopt;
 }

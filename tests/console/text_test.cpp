@@ -69,6 +69,23 @@ TEST(Text, TheCodePageRoundTripsThroughUtf8) {
         EXPECT_EQ(FromUtf8(bad), std::nullopt) << bad;
 }
 
+TEST(Text, AFileSavedAsUtf16IsReadAsItsText) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"\377\376a\0=\0\r\0\n\0"s, "a=\r\n"},
+        {"\376\377\0a\0="s, "a="},
+        {"\254 a\0b\0"s, "€ab"},  // no mark, and a first character beyond U+00FF
+        {"\0a\0b\0c"s, "abc"},
+        {"\357\273\277a=1"s, "a=1"},
+        {"\377\376a\0b"s, "a\uFFFD"},
+        {"\377\376=\330\0\336"s, "\uFFFD\uFFFD"},
+        {"a=1\n\0b=2\n"s, "a=1\n\0b=2\n"s},  // damaged, not UTF-16
+        {"a=1\n\0\0\0\0\0\0\0\0"s, "a=1\n\0\0\0\0\0\0\0\0"s},
+    };
+    for (const auto& [file, text] : cases)
+        EXPECT_EQ(TextFileAsUtf8(file), text) << file;
+}
+
 TEST(Words, BlanksBelongToTheWordThatFollows) {
     EXPECT_EQ(FindWordNumber("ab  cd", 2), 1);
     EXPECT_EQ(FindWordNumber("ab  cd", 3), 2);
