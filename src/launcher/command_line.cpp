@@ -66,7 +66,7 @@ Keeps mailing lists of US addresses. Without PROGRAM it opens the menu.
   --script FILE  run a batch script; a run without a terminal needs one
   PROGRAM        start there, such as qz-maint or qz-lbcnv, and end when
                  control would return to the menu (qz-rendx goes on to
-                 qz-maint first)
+                 qz-maint first, and qz-zsort to qz-kav)
   --help, --version
 
 The exit status is 0 when all went well, 1 when a step failed or was refused,
