@@ -137,10 +137,13 @@ std::map<std::string, std::string> MakeFurniture() {
     return files;
 }
 
-// Every list is furnished on drive C. One given another drive has no files there until a program
-// next opens it, and then makes them afresh.
+// Every list is furnished in C:\LETTROV. One given another drive, or a dBase list given another
+// folder, has no files there until a program next opens it, which makes a native list's afresh and
+// refuses a dBase list whose file is not there. The folder itself may not exist.
 bool MovedAway(std::string_view fault) {
-    return !fault.starts_with("C:") && fault.ends_with(DescribeDosError(DosError::FileNotFound));
+    return !fault.starts_with("C:\\LETTROV\\") &&
+           (fault.ends_with(DescribeDosError(DosError::FileNotFound)) ||
+            fault.ends_with(DescribeDosError(DosError::PathNotFound)));
 }
 
 }  // namespace
