@@ -31,8 +31,12 @@ std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
     return symbol;
 }
 
-// Text holds no NUL byte, but UTF-16 has one in each character below U+0100: at odd places when
-// the low byte comes first, at even places otherwise. A stray NUL or a zeroed block is damage.
+// Text holds no NUL byte and no control character but a tab and the line ends. In UTF-16, each
+// character below U+2000 (Latin, Greek, Cyrillic, Hebrew, Arabic and more) has a high byte that is
+// one: a NUL for ASCII, at odd places when the low byte comes first and at even places otherwise.
+// So a quarter of such a file's bytes are NULs or controls even where few of its characters are
+// ASCII, and its NULs keep to one side. A stray NUL or a zeroed block is damage to an ordinary
+// file.
 std::optional<std::endian> Utf16Order(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE"))
         return std::endian::little;
@@ -40,10 +44,15 @@ std::optional<std::endian> Utf16Order(std::string_view bytes) {
         return std::endian::big;
     std::size_t atEven = 0;
     std::size_t atOdd = 0;
-    for (std::size_t at = bytes.find('\0'); at != std::string_view::npos;
-         at = bytes.find('\0', at + 1))
-        ++(at % 2 == 0 ? atEven : atOdd);
-    if ((atEven + atOdd) * 4 < bytes.size())
+    std::size_t controls = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte == '\0')
+            ++(at % 2 == 0 ? atEven : atOdd);
+        if (byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r')
+            ++controls;
+    }
+    if (controls * 4 < bytes.size())
         return std::nullopt;
     if (atOdd > 3 * atEven)
         return std::endian::little;

@@ -79,7 +79,12 @@ TEST(Text, AFileSavedAsUtf16IsReadAsItsText) {
         {"\357\273\277a=1"s, "a=1"},
         {"\377\376a\0b"s, "a\uFFFD"},
         {"\377\376=\330\0\336"s, "\uFFFD\uFFFD"},
+        // Mostly Cyrillic, with one NUL in fourteen bytes
+        {"\x1F\x04\x40\x04\x38\x04\x32\x04\x35\x04\x42\x04\n\0"s, "Привет\n"},
+        {"\x04\x1F\x04\x40\x04\x38\x04\x32\x04\x35\x04\x42\0\n"s, "Привет\n"},
         {"a=1\n\0b=2\n"s, "a=1\n\0b=2\n"s},  // damaged, not UTF-16
+        {"ab=1\n\0cd=2\n"s, "ab=1\n\0cd=2\n"s},
+        {"При\0вет\n"s, "При\0вет\n"s},
         {"a=1\n\0\0\0\0\0\0\0\0"s, "a=1\n\0\0\0\0\0\0\0\0"s},
     };
     for (const auto& [file, text] : cases)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/site_config.h"
+#include "console/text.h"
 #include "platform/codepage.h"
 #include "support/test_home.h"
 
@@ -169,25 +170,34 @@ TEST(HomeSettings, ALineThatSetsNothingKnownIsNamedAndTheRestIsApplied) {
         {"UTF-16LE without a mark", "", std::endian::little},
         {"UTF-16BE without a mark", "", std::endian::big, true},
     };
+    // A long comment in another alphabet leaves few NUL bytes in UTF-16.
+    std::u16string commented(Text);
+    commented += u"# ";
+    for (int word = 0; word < 60; ++word)
+        commented += u"\u041D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 ";
     for (const Encoding& encoding : encodings) {
-        const test::TestHome home;
-        home.Write("./settings.ini", Encoded(Text, encoding));
+        for (const std::u16string_view text : {Text, std::u16string_view(commented)}) {
+            const std::string name =
+                Concat(encoding.name, text == Text ? "" : ", with a long comment");
+            const test::TestHome home;
+            home.Write("./settings.ini", Encoded(text, encoding));
 
-        DirectoryHeader header;
-        const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
-        std::vector<std::string> texts;
-        std::ranges::transform(refused, std::back_inserter(texts),
-                               [](const RefusedSetting& setting) { return setting.Text(); });
-        EXPECT_THAT(texts, ElementsAre("mouse (line 2)", "[passwords] manger (line 5)",
-                                       "[passwords] (line 6)", "[printers] (line 8)",
-                                       "[printers] slot5 (line 9)", "[pasword] (line 11)",
-                                       "[PASSWORDS] ma n  [2Jger (line 15)"))
-            << encoding.name;
-        EXPECT_EQ(header.managerPassword.view(), "B\x94SS") << encoding.name;
-        EXPECT_EQ(header.defaultOutput, 2) << encoding.name;
-        ASSERT_EQ(refused.size(), 7) << encoding.name;
-        EXPECT_EQ(refused[5].Text(13), "[pa (line 11)");
-        EXPECT_EQ(refused[6].Text(20), "ma n  [2Jg (line 15)");
+            DirectoryHeader header;
+            const std::vector<RefusedSetting> refused = ApplyHomeSettings(header);
+            std::vector<std::string> texts;
+            std::ranges::transform(refused, std::back_inserter(texts),
+                                   [](const RefusedSetting& setting) { return setting.Text(); });
+            EXPECT_THAT(texts, ElementsAre("mouse (line 2)", "[passwords] manger (line 5)",
+                                           "[passwords] (line 6)", "[printers] (line 8)",
+                                           "[printers] slot5 (line 9)", "[pasword] (line 11)",
+                                           "[PASSWORDS] ma n  [2Jger (line 15)"))
+                << name;
+            EXPECT_EQ(header.managerPassword.view(), "B\x94SS") << name;
+            EXPECT_EQ(header.defaultOutput, 2) << name;
+            ASSERT_EQ(refused.size(), 7) << name;
+            EXPECT_EQ(refused[5].Text(13), "[pa (line 11)");
+            EXPECT_EQ(refused[6].Text(20), "ma n  [2Jg (line 15)");
+        }
     }
 }
 
