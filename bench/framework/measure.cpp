@@ -12,6 +12,7 @@
 
 #include "bench.h"
 #include "console/text.h"
+#include "platform/scope.h"
 
 namespace lettrova::bench {
 
@@ -75,17 +76,28 @@ Measurement Measure(const std::function<void()>& work) {
     return {elapsed.count(), static_cast<double>(peakKiB) / 1024};
 }
 
+// The programs report on standard error how each script ended, which is no result: what a command
+// says there is shown only when it fails.
 void RunCommand(const std::vector<std::string>& command) {
-    const pid_t child = Start([&command] {
+    std::FILE* const said = std::tmpfile();
+    Expect(said != nullptr, "cannot make a temporary file");
+    const ScopeExit close([said] { std::fclose(said); });
+    const pid_t child = Start([&command, said] {
         std::vector<char*> arguments;
         for (const std::string& word : command)
             arguments.push_back(const_cast<char*>(word.c_str()));
         arguments.push_back(nullptr);
-        if (std::freopen("/dev/null", "r", stdin) != nullptr)
+        if (std::freopen("/dev/null", "r", stdin) != nullptr &&
+            dup2(fileno(said), STDERR_FILENO) == STDERR_FILENO)
             execvp(arguments.front(), arguments.data());
         Expect(false, "cannot start " + command.front());
     });
-    Expect(Succeeds(child), command.front() + " has failed");
+    if (Succeeds(child))
+        return;
+    std::rewind(said);
+    for (int c = std::getc(said); c != EOF; c = std::getc(said))
+        std::fputc(c, stderr);
+    Expect(false, command.front() + " has failed");
 }
 
 }  // namespace lettrova::bench
