@@ -31,6 +31,29 @@ std::optional<char32_t> TakeSymbol(std::string_view& utf8) {
     return symbol;
 }
 
+// Where few characters lie below U+2000 (Chinese, Japanese, Korean), the line ends still tell:
+// each LF of UTF-16 is a whole character, "\n\0" or "\0\n" at an even place. At least two of
+// them, and half of all the file's LF bytes, are asked for, which a stray NUL after a line end of
+// an ordinary file never gives.
+std::optional<std::endian> Utf16OrderByLineEnds(std::string_view bytes) {
+    std::size_t little = 0;
+    std::size_t big = 0;
+    std::size_t all = 0;
+    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
+         at = bytes.find('\n', at + 1)) {
+        ++all;
+        if (at % 2 == 0 && at + 1 < bytes.size() && bytes[at + 1] == '\0')
+            ++little;
+        if (at % 2 == 1 && bytes[at - 1] == '\0')
+            ++big;
+    }
+    if (little >= 2 && little * 2 >= all)
+        return std::endian::little;
+    if (big >= 2 && big * 2 >= all)
+        return std::endian::big;
+    return std::nullopt;
+}
+
 // Text holds no NUL byte and no control character but a tab and the line ends. In UTF-16, each
 // character below U+2000 (Latin, Greek, Cyrillic, Hebrew, Arabic and more) has a high byte that is
 // one: a NUL for ASCII, at odd places when the low byte comes first and at even places otherwise.
@@ -53,7 +76,7 @@ std::optional<std::endian> Utf16Order(std::string_view bytes) {
             ++controls;
     }
     if (controls * 4 < bytes.size())
-        return std::nullopt;
+        return Utf16OrderByLineEnds(bytes);
     if (atOdd > 3 * atEven)
         return std::endian::little;
     if (atEven > 3 * atOdd)

@@ -48,9 +48,10 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 
 // A text file as an editor may save it, as UTF-8 without a byte-order mark. UTF-16 ("Unicode") is
 // known by its mark or, without one, by the NUL and control bytes that its characters below U+2000
-// hold: a quarter of the file at least, with the NULs at every other place. Each half of a
-// character beyond 16 bits becomes U+FFFD, which the code page lacks, and so does an odd last byte.
-// Anything else is taken to be UTF-8.
+// hold: a quarter of the file at least, with the NULs at every other place; or else by its line
+// ends, whole characters "\n\0" or "\0\n" at even places. Each half of a character beyond 16 bits
+// becomes U+FFFD, which the code page lacks, and so does an odd last byte. Anything else is taken
+// to be UTF-8.
 std::string TextFileAsUtf8(std::string contents);
 
 // ASCII control characters are kept as they are.

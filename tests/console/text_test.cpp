@@ -82,7 +82,11 @@ TEST(Text, AFileSavedAsUtf16IsReadAsItsText) {
         // Mostly Cyrillic, with one NUL in fourteen bytes
         {"\x1F\x04\x40\x04\x38\x04\x32\x04\x35\x04\x42\x04\n\0"s, "Привет\n"},
         {"\x04\x1F\x04\x40\x04\x38\x04\x32\x04\x35\x04\x42\0\n"s, "Привет\n"},
+        // Chinese, known by its line ends alone
+        {"\x2D\x4E\x87\x65\n\0\x2D\x4E\x0A\x4E\n\0"s, "中文\n中上\n"},
+        {"\x4E\x2D\x65\x87\0\n\x4E\x2D\x4E\x0A\0\n"s, "中文\n中上\n"},
         {"a=1\n\0b=2\n"s, "a=1\n\0b=2\n"s},  // damaged, not UTF-16
+        {"ab\n\0cd\n\0ef\nx\ny\nz\n"s, "ab\n\0cd\n\0ef\nx\ny\nz\n"s},
         {"ab=1\n\0cd=2\n"s, "ab=1\n\0cd=2\n"s},
         {"При\0вет\n"s, "При\0вет\n"s},
         {"a=1\n\0\0\0\0\0\0\0\0"s, "a=1\n\0\0\0\0\0\0\0\0"s},
