@@ -57,7 +57,6 @@ void StopRun() {
 // With an operator there, a run that does not start needs no words; without one it has failed.
 void AbandonStart(std::string_view reason) {
     StopRun();
-    RemoveBatchBanner(Script.setup.dialect);
     Script.linesRead = 0;
     if (!HasTerminal()) {
         LogUnattended(reason);
@@ -156,8 +155,10 @@ void CopyBatchScript(std::string_view name, std::string_view section) {
 }
 
 void FindScriptSection(std::string_view section) {
-    if (!OpenBatchScript())
+    if (!OpenBatchScript()) {
+        RemoveBatchBanner(Script.setup.dialect);
         return AbandonStart(Concat(ScriptFileName, " Not Found"));
+    }
 
     if (ReadUpToSection(section)) {
         BatchRunning = true;
@@ -167,7 +168,7 @@ void FindScriptSection(std::string_view section) {
     } else if (IsPrintSide()) {
         EndBatchScript(BatchEnd::Error, Concat(section, " Not Found"));
     } else {
-        AbandonStart(Concat(section, " Not Found"));
+        AbandonStart(Concat(section, " Not Found"));  // the banner stays up
     }
 }
 
@@ -204,7 +205,7 @@ void StepBatchScript() {
         } else if (verb == "DO") {
             RunDoLine(line, std::string(Script.section), Script.setup);
             if (!BatchRunning)
-                RemoveBatchBanner(Script.setup.dialect);
+                CoverBatchBanner();
             return;
         }
     }

@@ -31,10 +31,14 @@ void ShowBatchBanner() {
                    CentreText(" BATCH MODE ", Banner.width, Glyph(U'≡')));
 }
 
+void CoverBatchBanner() {
+    WriteVideoText({Banner.column, Banner.row}, {LightGrey, Blue},
+                   std::string(Banner.width, Glyph(U'═')));
+}
+
 void RemoveBatchBanner(ScriptDialect dialect) {
     if (dialect == ScriptDialect::PrintSide)
-        WriteVideoText({Banner.column, Banner.row}, {LightGrey, Blue},
-                       std::string(Banner.width, Glyph(U'═')));
+        CoverBatchBanner();
     else if (UnderBanner)
         RestoreVideoArea(*UnderBanner);
     UnderBanner.reset();

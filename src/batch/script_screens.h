@@ -8,6 +8,8 @@
 namespace lettrova {
 
 void ShowBatchBanner();
+// Draws a border line over the banner; what lay beneath it is still put back at the end of the run.
+void CoverBatchBanner();
 void RemoveBatchBanner(ScriptDialect dialect);
 
 // Both give false when the operator stops the run.

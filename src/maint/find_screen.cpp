@@ -122,7 +122,7 @@ private:
     void FindByNumber(std::string_view text) {
         const RecordNumber number = text.empty() ? CurrentRecNo : ParseNumber(text);
         if (number < 1 || number > ListFile.LastRecord()) {
-            ShowMessage(Message::RecordOutOfRange, FormatLongCommasTrimmed(ListFile.LastRecord()));
+            ShowMessage(Message::RecordOutOfRange, FormatLongCommas(ListFile.LastRecord(), 8));
             return;
         }
         GoToRecord(number);

@@ -88,7 +88,6 @@ void PrintIndex(const Screen& layout, const IndexParts& parts, std::string_view 
 void PrintIndexes(const Screen& layout) {
     constexpr std::array<std::string_view, MaxIndexes> Levels = {"  Primary", "  Secondary",
                                                                  "  Tertiary"};
-    PrintLine();
     if (CurrentList.indexCount <= 0)
         return PrintLine("< No Index Values Specified >");
     PrintLine("Fields used in the index:");
@@ -101,7 +100,6 @@ void PrintIndexes(const Screen& layout) {
 }
 
 void PrintUsers(const Screen& layout) {
-    PrintLine();
     PrintLine(Concat("Lists that currently use ", layout.window.title));
     PrintLine("List Name                    Filename");
     for (int number = 1; number <= Directory.listCount; ++number) {

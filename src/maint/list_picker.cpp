@@ -44,7 +44,7 @@ void MakeCurrent(int listNumber) {
 
 Attribute LineColours(int listNumber, bool highlighted) {
     if (highlighted && MonochromeMode)
-        return {Black, LightGrey};
+        return {Black, Blue};  // underlined on a monochrome adapter
     return {listNumber == Directory.currentList ? Yellow : White, highlighted ? Blue : Cyan};
 }
 

@@ -136,7 +136,7 @@ private:
         const int typed = ParseNumber(number_.text);
         const int last = table_.LastEntry();
         if (WithoutOuterBlanks(number_.text).empty()) {
-            ShowLookupText(0);
+            ShowLookupText(current_);
         } else if (typed == last + 1) {
             EnterLookupEntries();
             return Typed::NewEntries;

@@ -26,10 +26,11 @@ constexpr std::array ModemPorts = {PortName::Com1, PortName::Com2, PortName::Com
 // Every send is false when the port does not take a character in time.
 class Modem {
 public:
+    // The modem is woken before the first command of a run only, whether or not it answered.
     bool SendModemCommand(std::string_view command) {
-        if (!awake_)
-            awake_ = InitModemPort();
-        return awake_ && Send(command) && Send("\r");
+        if (!port_ && !InitModemPort())
+            return false;
+        return Send(command) && Send("\r");
     }
 
 private:
@@ -73,10 +74,9 @@ std::string RecordPhoneNumber() {
 
 }  // namespace
 
-std::string DiallingCharacters(std::string_view number) {
+std::string DialString(std::string_view number) {
     std::string dialled;
-    std::ranges::copy_if(number.substr(0, number.find_first_of("xX")), std::back_inserter(dialled),
-                         [](char c) { return IsDigit(c) || Contains("*#,", c); });
+    std::ranges::copy_if(number, std::back_inserter(dialled), [](char c) { return !IsControl(c); });
     return dialled;
 }
 
@@ -84,13 +84,12 @@ void RunPhoneDialer() {
     static Modem modem;
     if (Directory.dialerLineParameters == 0)
         return;
-    const std::string number =
-        DiallingCharacters(PromptText({.prompt = "Enter Phone Number to Dial ",
-                                       .width = 20,
-                                       .defaultText = RecordPhoneNumber(),
-                                       .fieldClass = FieldClass::DigitsAndDash,
-                                       .helpName = "PHONE DIALER"})
-                               .value_or(""));
+    const std::string number = DialString(PromptText({.prompt = "Enter Phone Number to Dial ",
+                                                      .width = 20,
+                                                      .defaultText = RecordPhoneNumber(),
+                                                      .fieldClass = FieldClass::DigitsAndDash,
+                                                      .helpName = "PHONE DIALER"})
+                                              .value_or(""));
     if (number.empty())
         return;
 

@@ -6,9 +6,9 @@
 
 namespace lettrova::maint {
 
-// The digits, "*", "#" and the pause ",", up to an extension. Nothing else may reach the modem,
-// which would take it for a command.
-std::string DiallingCharacters(std::string_view number);
+// The number as it was typed, mask characters and all, without control characters: a carriage
+// return in a stored phone number would end the dial command and give the modem one of its own.
+std::string DialString(std::string_view number);
 
 // Does nothing when no modem is set up.
 void RunPhoneDialer();

@@ -120,8 +120,6 @@ private:
         HelpContext = "SAVE MENU";
         const int choice = ChooseLetteredItem(
             "Save Menu", {"Save Record", "Abort Record Entry", "Modify Entry"}, 18);
-        if (choice == Abort)
-            Editor.recordChanged = false;  // that was the confirmation
         return choice == Save ? Key::F2 : choice == Abort ? Key::F10 : Key::None;
     }
 
@@ -196,6 +194,7 @@ Key RunSaveMenu(std::optional<FieldNumber> resume) {
 
 void RunAddEntry(Adding adding) {
     RecordNumber toShow = CurrentRecNo;
+    bool added = false;
     HelpContext = "MAINT ENTRY";
     ClearIndicatorArea();
 
@@ -205,12 +204,17 @@ void RunAddEntry(Adding adding) {
         CurrentRecNo = ListFile.NextAddRecNo();
         StampCounterField();
         const RecordNumber slots = ListFile.RecordSlotCount();
-        if (!EditAndSave(Saving::NewRecord))
+        if (!EditAndSave(Saving::NewRecord)) {
+            // With nothing added, the screen goes on from the record before the one offered.
+            if (!added)
+                toShow = std::min(CurrentRecNo - 1, ListFile.LastRecord());
             break;
+        }
 
         AdvanceCounter();
         StoreCounter();
         toShow = CurrentRecNo;
+        added = true;
         if (ListFile.RecordSlotCount() > slots && (slots + 1) % RecordsBetweenFlushes == 0)
             FlushListFiles();
         if (adding == Adding::OneRecord)

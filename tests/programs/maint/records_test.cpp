@@ -58,6 +58,38 @@ TEST_F(Records, AreAddedWithTheirCityFilledInOrCorrected) {
     EXPECT_EQ(rows[5], (Row{"Dunn", "Troy", "NY", "12180", ""}));
 }
 
+// Abort Record Entry in the Save Menu asks, as F10 does, once something has been typed.
+TEST_F(Records, AreAbandonedFromTheSaveMenuOnlyWhenTheOperatorSaysSo) {
+    Terminal& screen = Start(Plan());
+    screen.Send("{F2}Dunn{Enter}Troy{Enter}NY{Enter}12180{Enter}{Enter}", "Save Menu");
+    screen.Send("b", "Abandon it?");
+    screen.Send("n");
+    screen.WaitUntilGone("Abandon it?");
+    screen.Send("{Enter}{Enter}{Enter}{Enter}{Enter}", "Save Menu");
+    screen.Send("a");
+    screen.WaitUntilGone("Save Menu");
+    screen.Send("Eden{Enter}{Enter}{Enter}{Enter}{Enter}", "Save Menu");
+    screen.Send("b", "Abandon it?");
+    screen.Send("y", MainMenu);
+    // Nothing typed: nothing to ask.
+    screen.Send("{Home}{F3}{Enter}{Enter}{Enter}{Enter}{Enter}", "Save Menu");
+    screen.Send("b", MainMenu);
+    EXPECT_FALSE(screen.Shows("Abandon it?"));
+    const std::vector<Row> rows = Leave();
+    ASSERT_EQ(rows.size(), 5U);
+    EXPECT_EQ(rows[4], (Row{"Dunn", "Troy", "NY", "12180", ""}));
+}
+
+// F10 before anything was added goes on from the record before the number that was offered.
+TEST_F(Records, AnAddThatIsGivenUpShowsTheRecordBeforeTheNextNumber) {
+    Terminal& screen = Start(Plan());
+    screen.Send("{Home}{Down}{Down}", "Madison");
+    screen.Send("{F2}{F10}", "Missoula");  // the last record
+    screen.Send("{Home}{Down}{F7}a", "Madison");
+    screen.Send("{F2}{F10}", "Troy");  // before the free place that a new record would take
+    EXPECT_EQ(Leave().size(), 3U);
+}
+
 TEST_F(Records, TheCityCheckNamesAZipPlus4CodeWhole) {
     using enum FieldType;
     Terminal& screen = Start({.fields = {{"City", City, 14}, {"State", State}, {"ZIP", ZipPlus4}},
@@ -255,7 +287,7 @@ TEST_F(Records, TheEditorCopiesRepeatsAndShiftsValues) {
 
 TEST_F(Records, AreFoundAndSteppedThroughInIndexOrder) {
     Terminal& screen = Start(Plan());
-    screen.Send("{F4}9{Enter}", "Record numbers run from 1 to");
+    screen.Send("{F4}9{Enter}", "Record numbers run from 1 to        4");
     screen.Send("{Enter}{Down}{Down}mozz  53703{Enter}", "Madison");
     screen.Send("{F4}{Up}nobody{Enter}", "Add a new record?");
     screen.Send("n{Ctrl-Y}m*{Enter}", "Troy");

@@ -67,6 +67,26 @@ TEST(MainMenu, TheDemoOpensOnItsMembersAndSwitchesLists) {
     EXPECT_EQ(FindListFault(2), "");
 }
 
+// Monochrome screens show the highlight underlined, which black on blue stands for.
+TEST(MainMenu, TheListPickerHighlightsInMonochrome) {
+    const TestHome home(TestHome::Contents::Demo);
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("F8Options");
+    terminal.Send("{Alt-F8}", "Set Monochrome Mode");
+    terminal.Send("y");
+    terminal.WaitUntilGone("Set Monochrome Mode");
+    terminal.Send("{F6}", "F2Select");
+    terminal.WaitUntilIdle();
+    EXPECT_EQ(terminal.CellAt({3, 2}), Cell('M', {Black, Blue}));
+    terminal.Send("{Down}");
+    terminal.WaitUntilIdle();
+    EXPECT_EQ(terminal.CellAt({3, 2}), Cell('M', {Yellow, Cyan}));  // the current list
+    EXPECT_EQ(terminal.CellAt({3, 3}), Cell('S', {Black, Blue}));
+    terminal.Send("{F10}", "F8Options");
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 TEST(MainMenu, PrintsALayoutDescription) {
     const TestHome home(TestHome::Contents::Demo);
     Terminal terminal(home);
@@ -101,7 +121,6 @@ TEST(MainMenu, PrintsALayoutDescription) {
                   " 30 Delivery Point                     186      2   Delivery Point Code\r\n"
                   " 32 Footnotes                          188     10   Footnote\r\n"
                   "                    Total Record Length       197\r\n"
-                  "\r\n"
                   "Fields used in the index:\r\n"
                   "\r\n"
                   "    Index Level        Label                        Length  \r\n"
@@ -115,12 +134,11 @@ TEST(MainMenu, PrintsALayoutDescription) {
                   "  Tertiary           ZIP                               5\r\n"
                   "                     Carrier Route                     4\r\n"
                   "                     Walk Sequence                     7\r\n"
-                  "\r\n"
                   "Lists that currently use Members\r\n"
                   "List Name                    Filename\r\n"
                   "Members                       C:MEMBERS\r\n"
                   "\r" +
-                  std::string(25, '\n'));
+                  std::string(27, '\n'));
 }
 
 TEST(MainMenu, ANewHomeLeadsToItsFirstList) {

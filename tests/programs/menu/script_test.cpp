@@ -134,5 +134,35 @@ TEST_F(DemoScript, RunsFromTheKeyboardAfterOneThatFailed) {
     EXPECT_TRUE(terminal.Shows("Suppliers"));
 }
 
+// A pause that is stopped draws the border over the banner, and the end puts back what lay under
+// it. A script that has nothing for list maintenance leaves the banner where it is.
+TEST(MaintenanceScript, ItsBannerEndsInTheBorder) {
+    const TestHome home(TestHome::Contents::Demo);
+    home.Write("PAUSE.SCP", "[MAINT]\nDO PAUSE=\"stop here\"\nDO EXIT\n");
+    home.Write("OTHER.SCP", "[REBUILD]\nDO REBUILD\n");
+    Terminal terminal(home, "qz-maint");
+    terminal.WaitFor("F8Options");
+    terminal.WaitUntilIdle();
+    const std::string under = terminal.Row(1);
+
+    terminal.Send("{Alt-F3}", "Script Filename");
+    terminal.Send("{Ctrl-Y}pause.scp{Enter}", "STOP HERE");
+    EXPECT_THAT(terminal.Row(1), HasSubstr(" BATCH MODE "));
+    terminal.Send("{F10}", "Normal End of Batch Mode");
+    for (int column = 30; column < 50; ++column)
+        EXPECT_EQ(terminal.CellAt({column, 1}), Cell('\xCD', {LightGrey, Blue})) << column;
+    terminal.Send("{Enter}");
+    terminal.WaitUntilGone("Normal End of Batch Mode");
+    EXPECT_EQ(terminal.Row(1), under);
+
+    terminal.Send("{Alt-F3}", "Script Filename");
+    terminal.Send("{Ctrl-Y}other.scp{Enter}");
+    terminal.WaitUntilGone("Script Filename");
+    terminal.WaitUntilIdle();
+    EXPECT_THAT(terminal.Row(1), HasSubstr(" BATCH MODE "));
+    terminal.Send("{F10}");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace lettrova::test

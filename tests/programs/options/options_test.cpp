@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -93,6 +94,20 @@ TEST_F(Options, AnEmptyLookupTableIsFilledOnTheSpot) {
                   std::string(58, '\n'));
 }
 
+// With no number typed, the entry that is current stays in sight.
+TEST_F(Options, AnEmptyLookupNumberShowsTheCurrentEntry) {
+    Start(WithLookup({"Gold", "Silver"}));
+    Send("{F2}", "F8Pick");
+    terminal->WaitUntilIdle();
+    EXPECT_TRUE(terminal->Shows("Gold"));
+    Send("{PgDn}", "Silver");
+    terminal->Send("{Ctrl-Y}{Ctrl-PgDn}");
+    terminal->WaitUntilIdle();
+    EXPECT_TRUE(terminal->Shows("Silver"));
+    Leave("{Enter}Ames{F2}{F10}");
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"", "Ames"}));
+}
+
 TEST_F(Options, ALookupEntryIsPicked) {
     std::vector<std::string> entries;
     for (int n = 1; n <= 40; ++n)
@@ -143,7 +158,19 @@ TEST_F(Options, AltKeyTextsAreTypedAndSavedOnlyWhenAsked) {
                   std::string(45, '\n'));
 }
 
-TEST_F(Options, TheDialerWakesTheModemOnceAndSendsOnlyDigits) {
+// What the modem was sent so far.
+std::string SentTo(int modem) {
+    std::string sent;
+    char character = 0;
+    for (pollfd waiting{modem, POLLIN, 0};
+         poll(&waiting, 1, 0) > 0 && read(modem, &character, 1) > 0;)
+        sent += character;
+    return sent;
+}
+
+// The number goes as the prompt gives it, right-aligned and masked; a control character, which
+// could end the command, is left out.
+TEST_F(Options, TheDialerWakesTheModemOnceAndSendsTheNumberAsTyped) {
     int modem = -1;
     int line = -1;
     ASSERT_EQ(openpty(&modem, &line, nullptr, nullptr, nullptr), 0);
@@ -159,21 +186,24 @@ TEST_F(Options, TheDialerWakesTheModemOnceAndSendsOnlyDigits) {
     Send(" ", "F8Options");
     Send("{Alt-P}{Ctrl-Y}555-0100{Enter}", "pick up phone");
     Leave(" ");
-
-    std::string sent;
-    char character = 0;
-    for (pollfd waiting{modem, POLLIN, 0};
-         poll(&waiting, 1, 0) > 0 && read(modem, &character, 1) > 0;)
-        sent += character;
-    EXPECT_EQ(sent, "+++\rAT\rATDT8020199\rATH\rATDT5550100\rATH\r");
+    EXPECT_EQ(SentTo(modem),
+              "+++\rAT\rATDT        (802);H0-199\rATH\rATDT            555-0100\rATH\r");
 }
 
-TEST_F(Options, AModemThatTakesNothingIsReported) {
+// The modem is woken before the first dial of a run, even when that dial found nobody listening.
+TEST_F(Options, AModemThatTakesNothingIsReportedAndNotWokenAgain) {
     std::filesystem::remove(home.Path("ports/COM1"));
     ASSERT_EQ(mkfifo(home.Path("ports/COM1").c_str(), S_IRWXU), 0);
     StartWithModem("8025550100");
     Send("{Alt-P}{Enter}", "Modem not responding");
+    Send(" ", "F8Options");
+
+    const int modem = open(home.Path("ports/COM1").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(modem, 0);
+    const ScopeExit closing([&] { close(modem); });
+    Send("{Alt-P}{Enter}", "pick up phone");
     Leave(" ");
+    EXPECT_EQ(SentTo(modem), "ATDT       (802)555-0100\rATH\r");
 }
 
 }  // namespace
