@@ -58,9 +58,11 @@ public:
 
 private:
     void StartJob() const {
-        if (name_.find(':') == 1 && header_.slot == DiskSlot && !IsDestinationOpen()) {
+        // The name is the default of the next prompt on whatever slot; the disk file takes it
+        // without a question.
+        if (name_.find(':') == 1) {
             DestinationFile.name = name_.substr(0, name_.find_first_of(" ["));
-            DestinationFile.nameIsGiven = true;
+            DestinationFile.nameIsGiven |= header_.slot == DiskSlot && !IsDestinationOpen();
         }
         OpenPrintJobWithSettings(
             header_.slot,

@@ -128,6 +128,22 @@ TEST_F(Printing, AFormGoesToTheFileThatItNames) {
     EXPECT_EQ(home.Read("OUT.TXT"), "old\r\n#### Troy.\r\n\r\n");
 }
 
+// On a printer whose port is DISK the form's name is offered, with the extension that the switch
+// leaves it.
+TEST_F(Printing, AFormOnADiskPortOffersItsNameAsTheFile) {
+    UsePrinter(0, "DISK");
+    ASSERT_EQ(
+        Define("qz-fmdef", "TEST.FMT", "name = C:OUT.TXT [FF]\nprinter = 1\n|{City}\n").status, 0);
+    for (const auto& [choice, offered] :
+         {std::pair{"off", "C:OUT.TEX"}, std::pair{"on", "C:OUT.TXT"}}) {
+        home.Set("switches", "default_destination_name", choice);
+        Start().Send("{Alt-F}", Concat("Enter destination filename  ", offered));
+        terminal->Send("{Enter}");
+        Leave();
+        EXPECT_THAT(home.Read(std::string_view(offered).substr(2)), HasSubstr("Troy\r\n\f"));
+    }
+}
+
 // Each of three copies starts with its own top margin, and a full page's form feed comes straight
 // after its last row: a printer set to the form's length feeds no blank form.
 TEST_F(Printing, AFullFormPageEndsWithItsFormFeed) {
