@@ -51,9 +51,15 @@ public:
         const ScopedValue tagged(DestinationFile.taggedText, tagged_);
         LocateSpecialFields(form_);
         StartJob();
-        for (; copies > 0 && !CancelRequested; --copies)
-            PrintPage(Compose());
-        EndItemJob();
+        // A cancelled run still counts every copy, though nothing more reaches the printer: a
+        // page end would clear the cancel for the port, so no page is begun after it.
+        for (; copies > 0; --copies) {
+            const Rows page = Compose();
+            if (!CancelRequested)
+                PrintPage(page);
+        }
+        if (!CancelRequested)
+            EndItemJob();
     }
 
 private:

@@ -144,6 +144,29 @@ TEST_F(Printing, AFormOnADiskPortOffersItsNameAsTheFile) {
     }
 }
 
+// The cancel stops the printer at once, yet each copy still takes its number.
+TEST_F(Printing, ACancelledFormCountsEveryCopy) {
+    ASSERT_EQ(Define("qz-fmdef", "TEST.FMT", "counter = 7\n|{#counter} {Name}\n").status, 0);
+    ASSERT_EQ(mkfifo(home.Path("ports/LPT1").c_str(), 0600), 0);
+    Start().Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("3{Enter}{Alt-F}", "Printer Is Not Ready");
+    terminal->Send("{F10}", "Do You Want To Cancel Printout?");
+    terminal->Send("y");
+    // From now on anything sent would reach this reader.
+    const int printer = open(home.Path("ports/LPT1").c_str(), O_RDONLY | O_NONBLOCK);
+    terminal->WaitUntilGone("Cancel Printout");
+    Leave();
+    std::string received(100, '\0');
+    received.resize(std::max<ssize_t>(read(printer, received.data(), received.size()), 0));
+    close(printer);
+    EXPECT_EQ(received, "");
+
+    constexpr std::size_t Counter = 40;  // in the form's header: a length byte and nine characters
+    EXPECT_EQ(home.Read("QXLS.FRM").substr(Counter, 10),
+              "\x09"
+              "10       ");
+}
+
 // Each of three copies starts with its own top margin, and a full page's form feed comes straight
 // after its last row: a printer set to the form's length feeds no blank form.
 TEST_F(Printing, AFullFormPageEndsWithItsFormFeed) {
