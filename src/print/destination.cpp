@@ -26,13 +26,14 @@ namespace {
 constexpr std::string_view TapeName = "TAPE:";
 
 File Output;
+std::string OutputName;  // of the open file; a form may name the next one meanwhile
 std::uint64_t OutputSize = 0;
 std::int64_t FreeSpace = 0;
 
 enum class Existing { Cancel = NoChoice, Rename, Overwrite, Append };
 
 char Drive() {
-    return ExpandPath(DestinationFile.name).front();
+    return ExpandPath(OutputName).front();
 }
 
 void OfferDefaultName() {
@@ -74,6 +75,7 @@ bool Open(Existing existing) {
         Output = File();
         return false;
     }
+    OutputName = DestinationFile.name;
     FreeSpace = static_cast<std::int64_t>(GetDiskSpace(Drive()).value_or(DiskSpace{}).free);
     return true;
 }
@@ -149,7 +151,7 @@ void WriteDestinationLine(std::string_view text, bool withLineEnd) {
     if (const DosError error = Output.WriteAt(OutputSize, bytes); Failed(error)) {
         CloseDestinationFile();
         return FailPrintout(Message::OutputFailed,
-                            Concat(DestinationFile.name, ": ", DescribeDosError(error)));
+                            Concat(OutputName, ": ", DescribeDosError(error)));
     }
     OutputSize += bytes.size();
     FreeSpace -= Length(bytes);

@@ -51,16 +51,24 @@ public:
         const ScopedValue tagged(DestinationFile.taggedText, tagged_);
         LocateSpecialFields(form_);
         StartJob();
-        for (; copies > 0 && !CancelRequested; --copies)
-            PrintPage(Compose());
-        EndItemJob();
+        // A cancelled run still counts every copy, though nothing more reaches the printer: a
+        // page end would clear the cancel for the port, so no page is begun after it.
+        for (; copies > 0; --copies) {
+            const Rows page = Compose();
+            if (!CancelRequested)
+                PrintPage(page);
+        }
+        if (!CancelRequested)
+            EndItemJob();
     }
 
 private:
     void StartJob() const {
-        if (name_.find(':') == 1 && header_.slot == DiskSlot && !IsDestinationOpen()) {
+        // The name is the default of the next prompt on whatever slot; the disk file takes it
+        // without a question.
+        if (name_.find(':') == 1) {
             DestinationFile.name = name_.substr(0, name_.find_first_of(" ["));
-            DestinationFile.nameIsGiven = true;
+            DestinationFile.nameIsGiven |= header_.slot == DiskSlot && !IsDestinationOpen();
         }
         OpenPrintJobWithSettings(
             header_.slot,

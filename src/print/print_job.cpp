@@ -193,8 +193,8 @@ void SkipToLine(int line) {
 }
 
 void PrintToColumn(int column) {
-    // A file has no carriage to return.
-    if (column > PrintJob.column || DiskOutputActive)
+    // A file loses the carriage return and keeps the blanks.
+    if (column > PrintJob.column)
         SendPrintText(BlankString(column - PrintJob.column));
     else
         SendPrintText('\r' + BlankString(column - 1));

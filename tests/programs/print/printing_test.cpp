@@ -128,6 +128,45 @@ TEST_F(Printing, AFormGoesToTheFileThatItNames) {
     EXPECT_EQ(home.Read("OUT.TXT"), "old\r\n#### Troy.\r\n\r\n");
 }
 
+// On a printer whose port is DISK the form's name is offered, with the extension that the switch
+// leaves it.
+TEST_F(Printing, AFormOnADiskPortOffersItsNameAsTheFile) {
+    UsePrinter(0, "DISK");
+    ASSERT_EQ(
+        Define("qz-fmdef", "TEST.FMT", "name = C:OUT.TXT [FF]\nprinter = 1\n|{City}\n").status, 0);
+    for (const auto& [choice, offered] :
+         {std::pair{"off", "C:OUT.TEX"}, std::pair{"on", "C:OUT.TXT"}}) {
+        home.Set("switches", "default_destination_name", choice);
+        Start().Send("{Alt-F}", Concat("Enter destination filename  ", offered));
+        terminal->Send("{Enter}");
+        Leave();
+        EXPECT_THAT(home.Read(std::string_view(offered).substr(2)), HasSubstr("Troy\r\n\f"));
+    }
+}
+
+// The cancel stops the printer at once, yet each copy still takes its number.
+TEST_F(Printing, ACancelledFormCountsEveryCopy) {
+    ASSERT_EQ(Define("qz-fmdef", "TEST.FMT", "counter = 7\n|{#counter} {Name}\n").status, 0);
+    ASSERT_EQ(mkfifo(home.Path("ports/LPT1").c_str(), 0600), 0);
+    Start().Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("3{Enter}{Alt-F}", "Printer Is Not Ready");
+    terminal->Send("{F10}", "Do You Want To Cancel Printout?");
+    terminal->Send("y");
+    // From now on anything sent would reach this reader.
+    const int printer = open(home.Path("ports/LPT1").c_str(), O_RDONLY | O_NONBLOCK);
+    terminal->WaitUntilGone("Cancel Printout");
+    Leave();
+    std::string received(100, '\0');
+    received.resize(std::max<ssize_t>(read(printer, received.data(), received.size()), 0));
+    close(printer);
+    EXPECT_EQ(received, "");
+
+    constexpr std::size_t Counter = 40;  // in the form's header: a length byte and nine characters
+    EXPECT_EQ(home.Read("QXLS.FRM").substr(Counter, 10),
+              "\x09"
+              "10       ");
+}
+
 // Each of three copies starts with its own top margin, and a full page's form feed comes straight
 // after its last row: a printer set to the form's length feeds no blank form.
 TEST_F(Printing, AFullFormPageEndsWithItsFormFeed) {
