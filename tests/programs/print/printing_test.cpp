@@ -115,6 +115,28 @@ TEST_F(Printing, ALabelItemTakesTheColumnsItPrints) {
     EXPECT_EQ(home.Read("ports/LPT1"), expected);
 }
 
+// The record's own count is 3; the one typed with F7 comes first, and is still used once a field
+// has been chosen, until it is set back to 1.
+TEST_F(Printing, ARepeatCountTypedGoesBeforeTheChosenField) {
+    DefineLabel("between = 0\n|{Name}\n");
+    Start().Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("2{Enter}");
+    terminal->WaitUntilGone("How Many Times?");
+    terminal->Send("{F8}q", "Fixed Count");
+    terminal->Send("{Enter}");
+    terminal->WaitUntilIdle();
+    terminal->Send("{F5}");
+    terminal->WaitUntilIdle();
+    EXPECT_EQ(home.Read("ports/LPT1"), "Ann Lee\r\nAnn Lee\r\n");
+
+    terminal->Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("1{Enter}");
+    terminal->WaitUntilGone("How Many Times?");
+    terminal->Send("{F5}");
+    Leave();
+    EXPECT_EQ(home.Read("ports/LPT1"), "Ann Lee\r\nAnn Lee\r\nAnn Lee\r\nAnn Lee\r\nAnn Lee\r\n");
+}
+
 TEST_F(Printing, ALabelRowLeftAtCloseIsPrintedAlone) {
     UsePrinter(3, "LPT1");  // whose codes can be seen, and which is reset with ESC 9
     DefineLabel("across = 2\nwidth = 20\nbetween = 0\n|{Name}\n");
