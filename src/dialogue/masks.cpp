@@ -53,4 +53,12 @@ std::string InsertMaskLiterals(int maskNumber, std::string_view text) {
     return shown.append(text);
 }
 
+int DisplayWidth(const FieldDescriptor& field) {
+    return DisplayWidth(field, field.width);
+}
+
+int DisplayWidth(const FieldDescriptor& field, int width) {
+    return width + (TakesMask(field.type) ? CountMaskLiterals(field.mask, width) : 0);
+}
+
 }  // namespace lettrova

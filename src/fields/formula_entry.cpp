@@ -4,6 +4,7 @@
 
 #include "console/text.h"
 #include "dialogue/help.h"
+#include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "entry/field_editor.h"
 #include "entry/form.h"

@@ -52,10 +52,6 @@ void StoreFieldBytes(const FieldDescriptor& field, std::string_view text, char f
     text.copy(bytes.data(), bytes.size());
 }
 
-int DisplayWidth(const FieldDescriptor& field) {
-    return field.width + (TakesMask(field.type) ? CountMaskLiterals(field.mask, field.width) : 0);
-}
-
 Area FieldArea(const FieldDescriptor& field) {
     const Point at = FieldPosition(field);
     return {at.column, at.row, DisplayWidth(field), 1};

@@ -32,14 +32,6 @@ FieldNumber StepAmong(const FieldNumbers& fields, FieldNumber from, Direction di
 void StoreFieldBytes(const FieldDescriptor& field, std::string_view text, char fill,
                      Record& record);
 
-// Lookup and calculated fields have a table or a format instead.
-constexpr bool TakesMask(FieldType type) {
-    return type != FieldType::Lookup && type != FieldType::Calculated;
-}
-
-// The cells that a field covers, its mask's literals included.
-int DisplayWidth(const FieldDescriptor& field);
-
 // On the screen, for a field of the current window.
 Area FieldArea(const FieldDescriptor& field);
 

@@ -6,6 +6,7 @@
 #include "datastore/list_layout.h"
 #include "dialogue/help.h"
 #include "dialogue/key_bar.h"
+#include "dialogue/masks.h"
 #include "dialogue/message.h"
 #include "dialogue/window.h"
 #include "entry/form.h"

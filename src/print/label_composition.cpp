@@ -4,6 +4,7 @@
 
 #include "console/text.h"
 #include "console/words.h"
+#include "dialogue/masks.h"
 #include "print/composition.h"
 #include "print/print_job.h"
 
@@ -90,10 +91,11 @@ private:
         lastRow_ = row_;
     }
 
+    // A field ends where its printed value does, its mask's literals included.
     bool FollowsClosely() const {
         const FieldDescriptor& previous = items_[(index_ + items_.size() - 1) % items_.size()];
-        return previous.row == Item().row &&
-               Item().column - (previous.column + previous.width) <= 1;
+        const int width = previous.IsInput() ? DisplayWidth(previous) : previous.width;
+        return previous.row == Item().row && Item().column - (previous.column + width) <= 1;
     }
 
     int PulledLeft(int column, std::string_view value) const {

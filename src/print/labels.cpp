@@ -189,8 +189,7 @@ private:
     static void WriteFileField(const FieldDescriptor& item, std::string value) {
         if (item.kind == FieldKind::Prompt)
             SteerLiteral(value, false);
-        RouteOutputLine(PadRight(value, item.width + CountMaskLiterals(item.mask, item.width)),
-                        false);
+        RouteOutputLine(PadRight(value, DisplayWidth(item)), false);
     }
 
     static void RouteEmptyLines(int count, int width = 0) {

@@ -85,7 +85,7 @@ void ChooseRepeatItem() {
         ShowCandidates(layout, current);
         switch (const Key key = WaitForKey()) {
             case Key::Enter:
-            case Key::F2: Repeats = {.item = layout.GetField(current)}; return;
+            case Key::F2: Repeats.item = layout.GetField(current); return;
             case Key::F7: return AskFixedCount();
             case Key::F10: return;
             case Key::F9: Repeats.item.reset(); break;

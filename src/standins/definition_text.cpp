@@ -268,8 +268,9 @@ private:
 
         const int room = width.value_or(std::max(item.width - cut, 1));
         item.text = std::string(room, 'X');
-        // A label judges by the widths whether two items are neighbours.
-        Add(item, room + (kind_ == Form ? CountMaskLiterals(item.mask, room) : 0));
+        // The item keeps the columns that its value is printed in, so that what follows it stands
+        // after the whole value.
+        Add(item, DisplayWidth(item, room));
     }
 
     const FieldDescriptor& FindField(std::string_view name) const {

@@ -81,6 +81,62 @@ TEST_F(Printing, LabelsWaitForAFullRowAndTheCounterGoesOn) {
         EXPECT_THAT(home.Read("ports/LPT1"), HasSubstr(row));
 }
 
+// An item keeps the columns of its whole printed value, a mask's literals included, so that what
+// follows it stands after that value, and is squeezed up to where a shorter value ends.
+TEST_F(Printing, ALabelItemTakesTheColumnsItPrints) {
+    using enum FieldType;
+    MakeList({.fileName = "PHONES",
+              .fields = {{"Name", Text, 12},
+                         {"Phone", Phone, 10},
+                         {"State", State},
+                         {"ZIP", ZipPlus4},
+                         {"City", City, 10},
+                         {"Code", Text, 7, 0, 0, 5}},
+              .records = {{"Lee^Ann", "5185550154", "NY", "121801101", "Troy", "123"}}});
+    const std::pair<const char*, const char*> rows[] = {
+        {"{Phone}|{State}", "(518)555-0154| NY"},
+        {"{ZIP}|{City}", "12180-1101| Troy"},
+        {"{#zip}|{City}", "12180-1101 | Troy"},
+        {"{#zip+check}-{#digits}", "12180-11015-121801101"},
+        {"{Name}|{State}", "Ann Lee | NY"},
+        {"{Code} {City}", "123 Troy"},
+        {"{#close}{Phone}{State}", " (518)555-0154NY"},
+    };
+    std::string label = "lines = 7\nbetween = 0\n";
+    std::string expected;
+    for (const auto& [row, printed] : rows) {
+        label += Concat('|', row, '\n');
+        expected += Concat(printed, "\r\n");
+    }
+    home.Write("PHONES.LBT", label);
+    ASSERT_EQ(RunScript(home, "", "qz-lbdef").status, 0);
+    Start().Send("{F5}");
+    Leave();
+    EXPECT_EQ(home.Read("ports/LPT1"), expected);
+}
+
+// The record's own count is 3; the one typed with F7 comes first, and is still used once a field
+// has been chosen, until it is set back to 1.
+TEST_F(Printing, ARepeatCountTypedGoesBeforeTheChosenField) {
+    DefineLabel("between = 0\n|{Name}\n");
+    Start().Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("2{Enter}");
+    terminal->WaitUntilGone("How Many Times?");
+    terminal->Send("{F8}q", "Fixed Count");
+    terminal->Send("{Enter}");
+    terminal->WaitUntilIdle();
+    terminal->Send("{F5}");
+    terminal->WaitUntilIdle();
+    EXPECT_EQ(home.Read("ports/LPT1"), "Ann Lee\r\nAnn Lee\r\n");
+
+    terminal->Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("1{Enter}");
+    terminal->WaitUntilGone("How Many Times?");
+    terminal->Send("{F5}");
+    Leave();
+    EXPECT_EQ(home.Read("ports/LPT1"), "Ann Lee\r\nAnn Lee\r\nAnn Lee\r\nAnn Lee\r\nAnn Lee\r\n");
+}
+
 TEST_F(Printing, ALabelRowLeftAtCloseIsPrintedAlone) {
     UsePrinter(3, "LPT1");  // whose codes can be seen, and which is reset with ESC 9
     DefineLabel("across = 2\nwidth = 20\nbetween = 0\n|{Name}\n");
