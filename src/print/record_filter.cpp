@@ -17,9 +17,11 @@ bool MayBeMixedCase(FieldType type) {
            type != AddressRecordType;
 }
 
+// A date is kept because its text without the zero is no longer one it can be stored as, and a
+// delivery point because bar codes read it as two digits.
 bool MayLoseLeadingZeros(FieldType type) {
     return type != None && !IsZipType(type) && type != RepeatCount && type != CarrierRoute &&
-           type != Date && type != DeliveryPoint && type != CountyCode;
+           type != Date && type != DeliveryPoint;
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(FieldSearch, ReplacesEveryHitOnce) {
         {Numeric, "  12", {"12"}, "7", "   7"},
         {Numeric, "  11", {"1"}, "21", "2121"},
         {Lookup, "  12", {"12"}, "7", "   7"},
+        {Numeric, "  12", {"12"}, "", "____"},
+        {Phone, " 555", {"555"}, "", "____"},
+        {Lookup, "  12", {"12"}, "", "____"},
         {Date, "960305", {"0305"}, "1225", "961225"},
     };
     for (const auto& [type, before, pattern, replacement, after] : cases) {

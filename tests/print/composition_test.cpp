@@ -114,15 +114,19 @@ TEST(InkJet, AHeadIsSelectedOnlyBeforeText) {
     EXPECT_EQ(InkJetLabelBytes({{{"1", 2}, {"2", 1}}}, lines), "123456789\nED1\rAnn\fED2\rElm\f");
 }
 
-TEST(RecordFilter, CodesKeepTheirZeros) {
+TEST(RecordFilter, DatesAndPostalCodesKeepTheirZeros) {
     const FilterOptionSet options{
         .characters = ".", .compressBlanks = true, .allCaps = true, .removeLeadingZeros = true};
     for (auto [type, value, expected] : {std::tuple<FieldType, std::string, std::string>(
                                              FieldType::Text, "007  main st.", "7 MAIN ST"),
                                          {FieldType::Zip, "00701", "00701"},
-                                         {FieldType::Date, "030596", "030596"}}) {
+                                         {FieldType::RepeatCount, "007", "007"},
+                                         {FieldType::Date, "030596", "030596"},
+                                         {FieldType::DeliveryPoint, "05", "05"},
+                                         {FieldType::CountyCode, "001", "1"},
+                                         {FieldType::Numeric, "0012", "12"}}) {
         ApplyFilterOptions(value, type, options);
-        EXPECT_EQ(value, expected);
+        EXPECT_EQ(value, expected) << static_cast<int>(type);
     }
 }
 

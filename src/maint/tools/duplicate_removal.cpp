@@ -90,10 +90,12 @@ public:
         const ScopedProgress progress("Automatically Delete Duplicate Names", total);
         RecordNumber processed = 0;
         RecordNumber actedOn = 0;
+        bool found = false;  // even where every duplicate was hidden already
 
         index_.ResetIndexPosition();
         for (auto item = index_.NextIndexKey(); item && !CancelRequested;) {
             if (first_.record != 0 && item->key.view() == first_.key.view()) {
+                found = true;
                 actedOn += SettleDuplicate(item->record) ? 1 : 0;
                 item = index_.FindItemAtLeast(item->key, item->record + 1);
             } else {
@@ -105,7 +107,7 @@ public:
             UpdateProgress(processed, processed - actedOn, total);
             CheckDuplicateCancel();
         }
-        ReportEnd(actedOn > 0 || CancelRequested);
+        ReportEnd(found || CancelRequested);
     }
 
 private:

@@ -45,8 +45,10 @@ void FieldSearch::Replace(std::string_view replacement, char fill) {
     if (IsRightAligned()) {
         std::string digits = text_;
         RemoveBlanks(digits);
-        StoreFieldBytes(field_, PadLeft(digits.substr(0, width), field_.StoredWidth()), fill,
-                        record_);
+        // An emptied field stays empty rather than a row of blanks.
+        if (!digits.empty())
+            digits = PadLeft(digits.substr(0, width), field_.StoredWidth());
+        StoreFieldBytes(field_, digits, fill, record_);
         return;
     }
     text_.resize(std::min(text_.size(), width));

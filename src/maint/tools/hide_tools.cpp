@@ -104,10 +104,9 @@ bool HideByNumber(RecordNumber number) {
     return HideInRun(true);
 }
 
-// True when every number of the file has been dealt with. This is no pass over the list: the
-// numbers come in the order, and as often, as the operator typed them, and not every one is a
-// record, so the progress display counts the words of the file.
-bool HideListedRecords(std::string_view name) {
+// This is no pass over the list: the numbers come in the order, and as often, as the operator
+// typed them, and not every one is a record, so the progress display counts the words of the file.
+void HideListedRecords(std::string_view name) {
     const ToolRun run;
     const std::int32_t total = CountWordsInFile(name);
     const ScopedProgress progress("Batch Delete Process", total);
@@ -123,15 +122,18 @@ bool HideListedRecords(std::string_view name) {
     if (Failed(file.Error()))
         ShowMessage(Message::CannotOpenFile, name);
     PromptForAnyKey();
-    return !CancelRequested && !Failed(file.Error());
 }
 
+// A file is worked off once, whether its run ended, was cancelled or met a fault: the next Batch
+// Deletion asks for new numbers rather than hiding the same records again.
 void BatchHideFromFile() {
     const std::string name = ListDataPath() + ".REC";
     const bool ready = !Failed(TextReader(name).Error()) ||
                        (AskYesNo(Message::NoHideList, ListDataPath()) && TypeHideList(name));
-    if (ready && HideListedRecords(name))
-        Require(DeleteFile(name), name);
+    if (!ready)
+        return;
+    HideListedRecords(name);
+    Require(DeleteFile(name), name);
 }
 
 }  // namespace

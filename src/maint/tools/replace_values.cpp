@@ -73,8 +73,6 @@ void ReplaceValuesRun(const RecordTemplate& values) {
         else
             pass.Bypass();
     }
-    ShowPrompt("Press any key to continue");
-    WaitForAnyKey();
 }
 
 }  // namespace
@@ -88,6 +86,9 @@ void ReplaceValuesScreen() {
                                                  .matchCodesToo = true});
     if (!values.IsEmpty())
         ReplaceValuesRun(values);
+    // Also when nothing was run, so that the operator sees how the entry ended.
+    ShowPrompt("Press any key to continue");
+    WaitForAnyKey();
     ShowListLine();
 }
 

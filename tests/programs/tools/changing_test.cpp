@@ -75,6 +75,25 @@ TEST_F(Tools, ReplaceValuesStampsTheVerifiedRecords) {
     EXPECT_EQ(Column(Street), (Texts{"", "007  Elm ST", "", ""}));
 }
 
+TEST_F(Tools, ReplaceValuesWaitsForAKeyHoweverItEnds) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"entry cancelled", {"X{Enter}{F10}", "y"}},
+        {"nothing marked", {"{F2}"}},
+        {"verifying cancelled", {"X{Enter}{F2}", "{F10}", "y"}},
+    };
+    Start(People());
+    for (const auto& [how, steps] : cases) {
+        SCOPED_TRACE(how);
+        Type({"{Alt-D}ca" + AllRecords()});
+        for (const std::string& step : steps)
+            Type({step});
+        terminal->WaitFor("Press any key to continue");
+        terminal->Send(" ", MainMenu);
+    }
+    Leave();
+    EXPECT_EQ(Column(Name), (Texts{"Moss", "Ames", "Cole", "Bell"}));
+}
+
 TEST_F(Tools, FieldToolsFilterTranslateAndConvert) {
     home.Write("WORDS.RPL", "ST Street\r\n");
     Start(People(ListKind::Dbase));
@@ -165,15 +184,21 @@ TEST_F(Tools, HideToolsFollowTheSelection) {
     EXPECT_EQ(Column(Name, Records::Hidden), Texts{"Bell"});
 }
 
-TEST_F(Tools, TheHideListIsDeletedOnlyWhenItIsDone) {
+TEST_F(Tools, TheHideListIsDeletedAfterEveryRun) {
     // A line cut after 255 characters would end in record 2.
     home.Write("TEST.REC", std::string(254, ' ') + "299999 1\r\n$3.");
     Start(People());
-    Run({"{Alt-D}bc{F10}", "y"});
-    EXPECT_TRUE(home.Exists("TEST.REC"));
     Run({"{Alt-D}bc"});
     EXPECT_FALSE(home.Exists("TEST.REC"));
-    Run({"{Alt-D}bc", "y", "4{Enter}{F2}"});
+
+    // A cancelled run is not taken up again: the next one asks for numbers.
+    home.Write("TEST.REC", "4 4\r\n");
+    Run({"{Alt-D}bc{F10}", "y"});
+    EXPECT_FALSE(home.Exists("TEST.REC"));
+    Type({"{Alt-D}bc"});
+    terminal->WaitFor("no list of records to hide");
+    Run({"y", "4{Enter}{F2}"});
+    EXPECT_FALSE(home.Exists("TEST.REC"));
     Leave();
     EXPECT_EQ(Column(Name), Texts{"Ames"});
 }

@@ -99,6 +99,26 @@ TEST_F(Duplicates, CodesAreRefusedInTheScannedIndex) {
     EXPECT_EQ(Column(Name).size(), 6);
 }
 
+// A key that was left in the index of a record hidden behind the program's back.
+TEST_F(Duplicates, ADuplicateHiddenAlreadyIsStillADuplicateFound) {
+    listmaker::MakeList({.fields = {{"Name", FieldType::Text, 8}},
+                         .indexes = {{{"Name"}}},
+                         .records = {{"Moss"}, {"Moss"}}});
+    listmaker::OpenList();
+    ReadListRecord(1);
+    RecordBuffer.Prefix().status = RecordPrefix::Hidden;
+    ListFile.WriteStoreRecord(1, RecordBuffer.bytes);
+    CloseListFiles();
+
+    Start();
+    Type({"{Alt-D}aaaa"});
+    terminal->WaitFor("Key To Continue");
+    EXPECT_FALSE(terminal->Shows("No Duplicates Found"));
+    Type({" "});
+    MaintenanceTest::Leave();
+    EXPECT_EQ(Column(0), Texts{"Moss"});
+}
+
 TEST_F(Duplicates, TheScreenReportPagesAndHides) {
     ListPlan plan = People();
     plan.records.clear();
