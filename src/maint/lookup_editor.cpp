@@ -99,10 +99,14 @@ private:
             case Key::Left:
             case Key::Right:
                 return TakeLookupNumber() == Typed::Taken ? std::optional(key) : std::nullopt;
+            case Key::F4: TakeLookupNumber(); return std::nullopt;
             case Key::F5: PrintLookupTable(table_); break;
             case Key::F6: EnterLookupEntries(); break;
             case Key::F8: GoTo(PickLookupEntry(field_, table_, current_)); break;
-            case Key::F9: ChangeLookupEntry(); break;
+            case Key::F9:
+                if (ChangeLookupEntry() == Typed::Refused)
+                    return std::nullopt;
+                break;
             case Key::Home: GoTo(1); break;
             case Key::End: GoTo(table_.LastEntry()); break;
             case Key::PgUp:
@@ -111,8 +115,12 @@ private:
             case Key::CtrlZ:
                 current_ < table_.LastEntry() ? GoTo(current_ + 1) : EnterLookupEntries();
                 break;
-            default: TakeLookupNumber();
+            default:
+                if (TakeLookupNumber() == Typed::Refused)
+                    return std::nullopt;
         }
+        // Whatever was left typed in the number gives way to the entry that is current.
+        GoTo(current_);
         return std::nullopt;
     }
 
@@ -180,14 +188,15 @@ private:
         GoTo(table_.LastEntry() > 0 ? current_ : NoNumber);
     }
 
-    void ChangeLookupEntry() {
-        if (TakeLookupNumber() != Typed::Taken || current_ < 1)
-            return;
+    Typed ChangeLookupEntry() {
+        if (const Typed typed = TakeLookupNumber(); typed != Typed::Taken || current_ < 1)
+            return typed;
         ShowPrompt(Glyphs(U"Enter New LookUp Table Value │F10 Cancel"));
         GoTo(current_);
         if (EditText())
             std::ignore = WriteEntry(current_);
         GoTo(current_);
+        return Typed::Taken;
     }
 
     static constexpr int NoNumber = -1;

@@ -61,7 +61,6 @@ private:
     }
 
     std::optional<Port> port_;
-    bool awake_ = false;
 };
 
 std::string RecordPhoneNumber() {

@@ -94,7 +94,9 @@ TEST_F(Options, AnEmptyLookupTableIsFilledOnTheSpot) {
                   std::string(58, '\n'));
 }
 
-// With no number typed, the entry that is current stays in sight.
+// With no number typed, the entry that is current stays in sight. A key that does not leave the
+// field then gives the number back, so that what is stored is what is shown; leaving the field
+// with the number still empty stores no entry.
 TEST_F(Options, AnEmptyLookupNumberShowsTheCurrentEntry) {
     Start(WithLookup({"Gold", "Silver"}));
     Send("{F2}", "F8Pick");
@@ -103,9 +105,10 @@ TEST_F(Options, AnEmptyLookupNumberShowsTheCurrentEntry) {
     Send("{PgDn}", "Silver");
     terminal->Send("{Ctrl-Y}{Ctrl-PgDn}");
     terminal->WaitUntilIdle();
-    EXPECT_TRUE(terminal->Shows("Silver"));
-    Leave("{Enter}Ames{F2}{F10}");
-    EXPECT_THAT(ReadRows(), ElementsAre(Row{"", "Ames"}));
+    EXPECT_THAT(terminal->Row(3), HasSubstr("Level: 2   Silver"));
+    Send("{Enter}Ames{F2}", "F8Pick");
+    Leave("{Ctrl-Y}{Enter}Bell{F2}{F10}");
+    EXPECT_THAT(ReadRows(), ElementsAre(Row{"2", "Ames"}, Row{"", "Bell"}));
 }
 
 TEST_F(Options, ALookupEntryIsPicked) {
