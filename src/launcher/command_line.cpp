@@ -63,7 +63,8 @@ Keeps mailing lists of US addresses. Without PROGRAM it opens the menu.
   --demo         open the demo home, with sample lists: the first run makes
                  it, later runs find it as it was left; to start afresh,
                  remove ~/.local/share/lettrova-demo
-  --script FILE  run a batch script; a run without a terminal needs one
+  --script FILE  run a batch script; a run without a terminal needs one,
+                 but for qz-lbcnv, which reads its answers from standard input
   PROGRAM        start there, such as qz-maint or qz-lbcnv, and end when
                  control would return to the menu (qz-rendx goes on to
                  qz-maint first, and qz-zsort to qz-kav)
