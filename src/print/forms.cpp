@@ -51,15 +51,10 @@ public:
         const ScopedValue tagged(DestinationFile.taggedText, tagged_);
         LocateSpecialFields(form_);
         StartJob();
-        // A cancelled run still counts every copy, though nothing more reaches the printer: a
-        // page end would clear the cancel for the port, so no page is begun after it.
-        for (; copies > 0; --copies) {
-            const Rows page = Compose();
-            if (!CancelRequested)
-                PrintPage(page);
-        }
-        if (!CancelRequested)
-            EndItemJob();
+        // A cancelled run still counts every copy; the router drops what is left of it.
+        for (; copies > 0; --copies)
+            PrintPage(Compose());
+        EndItemJob();
     }
 
 private:
@@ -143,7 +138,9 @@ private:
 
         for (int j = 1; j <= header_.lines; ++j) {
             std::string text = page.Lines()[j - 1];
-            if (RenderBarcodeLine(text)) {
+            // Bars go to the port past the router, which a page end has opened again after a
+            // cancel.
+            if (!CancelRequested && RenderBarcodeLine(text)) {
                 j += PrintJob.linesPerInch == 8 || j > 1 ? 1 : 0;
                 continue;
             }

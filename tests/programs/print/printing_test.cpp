@@ -18,6 +18,7 @@ namespace {
 
 using namespace listmaker;
 using testing::HasSubstr;
+using testing::Not;
 
 class Printing : public MaintenanceTest {
 protected:
@@ -221,6 +222,27 @@ TEST_F(Printing, ACancelledFormCountsEveryCopy) {
     EXPECT_EQ(home.Read("QXLS.FRM").substr(Counter, 10),
               "\x09"
               "10       ");
+}
+
+// After the cancel no page is begun, so no bars are drawn past the router, yet the printer is
+// reset.
+TEST_F(Printing, ACancelledFormDrawsNoMoreBarsAndResetsThePrinter) {
+    UsePrinter(3, "LPT1");  // draws bars, and is reset with ESC 9
+    ASSERT_EQ(Define("qz-fmdef", "TEST.FMT", "|{Name}\n|{#barcode}\n").status, 0);
+    Start().Send("{F8}q{F7}", "How Many Times?");
+    terminal->Send("3{Enter}");
+    terminal->WaitUntilGone("How Many Times?");
+    terminal->Send("{Alt-F}{F10}", "Do You Want To Cancel Printout?");
+    terminal->Send("y");
+    terminal->WaitUntilGone("Cancel Printout");
+    Leave();
+    const std::string printed = home.Read("ports/LPT1");
+    EXPECT_THAT(printed, Not(HasSubstr("Ann Lee")));
+    EXPECT_THAT(printed, Not(HasSubstr("\x1B*r1A")));
+    EXPECT_TRUE(
+        printed.ends_with("\x1B"
+                          "9"))
+        << printed;
 }
 
 // Each of three copies starts with its own top margin, and a full page's form feed comes straight
